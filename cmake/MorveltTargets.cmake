@@ -1,0 +1,51 @@
+# morvelt_library(<name> SOURCES ... [DEPS ...]): one static library per layer folder.
+# Headers are included by folder: #include "rules/CardList.h".
+function(morvelt_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# morvelt_test(<name> SOURCES ... [DEPS ...]): one GoogleTest binary per folder, each test
+# registered with CTest. Tests find their fixtures through MORVELT_SOURCE_DIR and the built
+# resource folder through MORVELT_RESOURCE_DIR.
+function(morvelt_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    MORVELT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    MORVELT_RESOURCE_DIR="${MORVELT_RESOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# morvelt_layer(<name> DIRS <dir>... [DEPS ...]): a layer library from every .cpp of the given
+# folders (relative to the current one). A layer with no sources yet builds nothing.
+function(morvelt_layer name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    morvelt_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  endif()
+endfunction()
+
+# morvelt_layer_test(<name> DIRS <dir>... [DEPS ...]): the test binary of a layer, from every
+# .cpp of the given folders.
+function(morvelt_layer_test name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    morvelt_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  endif()
+endfunction()
