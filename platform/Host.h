@@ -1,0 +1,112 @@
+#pragma once
+// The host under the window layer: the desktop host (GTK) for the program, the headless host for
+// tests. A host owns the event loop and the process-wide window state (focus, capture, main
+// window, last pointer position) and turns native input into window messages.
+//
+// One host is current at a time. Constructing a host makes it current and destroying it restores
+// the previous one; with none constructed, a built-in headless host is used.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "platform/Types.h"
+
+class CWnd;
+
+namespace platform {
+
+// What a host keeps per window (native widgets and the like).
+class WindowPeer {
+public:
+    virtual ~WindowPeer() = default;
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+class Host {
+public:
+    explicit Host(Clock& clock);
+    virtual ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    EventLoop& Loop() { return m_loop; }
+    Clock& GetClock() const { return m_loop.GetClock(); }
+
+    // Native side of the window life cycle (UI thread). The defaults do nothing.
+    virtual void OnWindowCreated(CWnd& /*wnd*/) {}
+    virtual void OnWindowDestroyed(CWnd& /*wnd*/) {}
+    virtual void OnWindowShown(CWnd& /*wnd*/, int /*cmdShow*/) {}
+    virtual void OnWindowMoved(CWnd& /*wnd*/) {}
+    virtual void OnWindowTextChanged(CWnd& /*wnd*/) {}
+    virtual void OnWindowEnabled(CWnd& /*wnd*/) {}
+    virtual void OnFocusChanged(CWnd* /*wnd*/) {}
+    virtual void OnCaptureChanged(CWnd* /*wnd*/) {}
+    virtual void OnPaintRequested(CWnd& /*wnd*/) {}
+    virtual CSize ScreenSize() const = 0;
+    // Maximising makes a top-level window fill this rectangle (screen coordinates).
+    virtual CRect WorkArea() const { return {CPoint(0, 0), ScreenSize()}; }
+
+    // Modal loops: RunModal returns once EndModal has been called for the same window.
+    virtual void RunModal(CWnd& wnd) = 0;
+    virtual void EndModal(CWnd& wnd) = 0;
+
+    // Process-wide window state.
+    CWnd* Focus() const { return m_focus; }
+    CWnd* SetFocus(CWnd* wnd);
+    CWnd* Capture() const { return m_capture; }
+    CWnd* SetCapture(CWnd* wnd);
+    CWnd* MainWindow() const { return m_mainWindow; }
+    void SetMainWindow(CWnd* wnd) { m_mainWindow = wnd; }
+    std::optional<CPoint> CursorScreenPos() const { return m_cursor; }
+    // Forgets every reference to a window that is being destroyed.
+    void ForgetWindow(CWnd& wnd);
+
+    // Native input, turned into window messages. Points are in wnd's client coordinates.
+    // While a window holds the capture, input for any other window goes to it instead.
+    void MousePress(CWnd& wnd, MouseButton button, CPoint pt, WPARAM keys = 0);
+    void MouseRelease(CWnd& wnd, MouseButton button, CPoint pt, WPARAM keys = 0);
+    void MouseMove(CWnd& wnd, CPoint pt, WPARAM keys = 0);
+    // delta in WHEEL_DELTA units (120 per notch, positive away from the user).
+    void MouseWheel(CWnd& wnd, int delta, CPoint pt, WPARAM keys = 0);
+    // The pointer left wnd: WM_MOUSELEAVE, once.
+    void MouseLeave(CWnd& wnd);
+    // A key for the focus window, else the main window.
+    void Key(UINT msg, WPARAM vk);
+
+    // Double-click synthesis: a second press of the same button on the same window within this
+    // time and distance becomes a double-click message.
+    static constexpr std::uint64_t kDoubleClickMs = 500;
+    static constexpr int kDoubleClickDistance = 4;
+
+    static Host& Current();
+
+private:
+    CWnd* Route(CWnd& wnd, CPoint& pt);
+    void Hover(CWnd& wnd, CPoint pt);
+    WPARAM ButtonState(WPARAM keys) const;
+
+    EventLoop m_loop;
+    Host* m_previous;
+    CWnd* m_focus = nullptr;
+    CWnd* m_capture = nullptr;
+    CWnd* m_mainWindow = nullptr;
+    CWnd* m_hover = nullptr;
+    std::optional<CPoint> m_cursor;  // screen coordinates
+    unsigned m_buttons = 0;          // MK_LBUTTON / MK_RBUTTON bits held down
+
+    struct LastPress {
+        CWnd* wnd = nullptr;
+        MouseButton button = MouseButton::Left;
+        CPoint pt;  // screen coordinates
+        std::uint64_t timeMs = 0;
+        bool wasDouble = false;
+    };
+    std::optional<LastPress> m_lastPress;
+};
+
+}  // namespace platform
