@@ -65,3 +65,30 @@ void HeadlessHost::RunModal(CWnd& wnd) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+int HeadlessHost::ShowMessageBox(const MessageBoxRequest& request) {
+    m_messageBoxes.push_back(request);
+    return IDOK;
+}
+
+std::optional<std::string> HeadlessHost::ChooseOpenFile(const OpenFileRequest& request) {
+    m_fileRequests.push_back(request);
+    if (m_fileAnswers.empty())
+        return std::nullopt;
+    auto answer = m_fileAnswers.front();
+    m_fileAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> HeadlessHost::ChooseFolder(const FolderRequest& request) {
+    m_folderRequests.push_back(request);
+    if (m_folderAnswers.empty())
+        return std::nullopt;
+    auto answer = m_folderAnswers.front();
+    m_folderAnswers.pop_front();
+    return answer;
+}
+
+}  // namespace platform

@@ -2,11 +2,14 @@
 // The host for tests: no display, a virtual clock that moves only in Advance(), input made up by
 // the test, and paints run when the test asks for them.
 
+#include <deque>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Host.h"
+#include "platform/HostDialogs.h"
 
 namespace platform {
 
@@ -47,8 +50,24 @@ public:
     void EndModal(CWnd& wnd) override { m_modal.erase(&wnd); }
     bool IsModal(const CWnd& wnd) const { return m_modal.count(&wnd) != 0; }
 
+    // Test doubles of the host's dialogs: every request is kept; the file and folder choices
+    // answer from the queues (cancel when empty).
+    int ShowMessageBox(const MessageBoxRequest& request) override;
+    std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) override;
+    std::optional<std::string> ChooseFolder(const FolderRequest& request) override;
+    void QueueOpenFileAnswer(std::optional<std::string> path) { m_fileAnswers.push_back(path); }
+    void QueueFolderAnswer(std::optional<std::string> path) { m_folderAnswers.push_back(path); }
+    const std::vector<MessageBoxRequest>& MessageBoxes() const { return m_messageBoxes; }
+    const std::vector<OpenFileRequest>& OpenFileRequests() const { return m_fileRequests; }
+    const std::vector<FolderRequest>& FolderRequests() const { return m_folderRequests; }
+
 private:
     ManualClock m_clock;
+    std::vector<MessageBoxRequest> m_messageBoxes;
+    std::vector<OpenFileRequest> m_fileRequests;
+    std::vector<FolderRequest> m_folderRequests;
+    std::deque<std::optional<std::string>> m_fileAnswers;
+    std::deque<std::optional<std::string>> m_folderAnswers;
     CSize m_screen;
     std::function<void(CWnd&)> m_modalHandler;
     std::set<const CWnd*> m_modal;

@@ -16,8 +16,13 @@
 #include "platform/Types.h"
 
 class CWnd;
+class CSkinDialog;
 
 namespace platform {
+
+struct MessageBoxRequest;
+struct OpenFileRequest;
+struct FolderRequest;
 
 // What a host keeps per window (native widgets and the like).
 class WindowPeer {
@@ -47,9 +52,17 @@ public:
     virtual void OnFocusChanged(CWnd* /*wnd*/) {}
     virtual void OnCaptureChanged(CWnd* /*wnd*/) {}
     virtual void OnPaintRequested(CWnd& /*wnd*/) {}
+    // A dialog's controls exist (after its window); one control's state changed.
+    virtual void OnDialogBuilt(CSkinDialog& /*dialog*/) {}
+    virtual void OnDialogControlChanged(CSkinDialog& /*dialog*/, int /*id*/) {}
     virtual CSize ScreenSize() const = 0;
     // Maximising makes a top-level window fill this rectangle (screen coordinates).
     virtual CRect WorkArea() const { return {CPoint(0, 0), ScreenSize()}; }
+
+    // The host's own dialogs (see HostDialogs.h).
+    virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
+    virtual std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) = 0;
+    virtual std::optional<std::string> ChooseFolder(const FolderRequest& request) = 0;
 
     // Modal loops: RunModal returns once EndModal has been called for the same window.
     virtual void RunModal(CWnd& wnd) = 0;

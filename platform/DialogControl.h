@@ -1,0 +1,35 @@
+#pragma once
+// CDialogControl: a member of a dialog bound to one of its controls by id (DoDataExchange), with
+// the window-like calls the dialogs make on their buttons and edit fields. Unbound, it does
+// nothing and reads as empty.
+
+#include <string>
+
+class CSkinDialog;
+
+class CDialogControl {
+public:
+    CDialogControl() = default;
+    virtual ~CDialogControl() = default;
+    CDialogControl(const CDialogControl&) = delete;
+    CDialogControl& operator=(const CDialogControl&) = delete;
+
+    void Bind(CSkinDialog* dialog, int id);
+    // Forgets the dialog (when it is destroyed).
+    void Unbind() { m_dialog = nullptr; }
+    bool IsBound() const { return m_dialog != nullptr; }
+    int GetDlgCtrlID() const { return m_id; }
+
+    void SetWindowText(const std::string& text);
+    std::string GetWindowText() const;
+    bool ShowWindow(int cmdShow);
+    bool IsWindowVisible() const;
+    bool EnableWindow(bool enable = true);
+    bool IsWindowEnabled() const;
+    void SetCheck(int check);
+    int GetCheck() const;
+
+private:
+    CSkinDialog* m_dialog = nullptr;
+    int m_id = 0;
+};
