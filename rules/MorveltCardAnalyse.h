@@ -1,0 +1,168 @@
+#pragma once
+// CMorveltCardAnalyse: the rules engine of this game. Two packs and four jokers; the cards of
+// the level rank above the ace, the 2 at the bottom; a level card and an ace take their natural
+// places inside straights; the two hearts of the level are wild.
+//
+// One instance serves one thread: the straight tests switch m_bLevelPromoted and m_bAceLow for
+// their duration (through ScopedFlag, which always restores them). The abort flag is the only
+// field another thread writes.
+//
+// The members are defined by topic:
+//   MorveltCardAnalyse.cpp         Init, logic value, display order, tribute, colour split
+//   MorveltCardAnalyseLinks.cpp    straight classifiers, low values, link comparers/searchers
+//   MorveltCardAnalyseWild.cpp     wild cards           MorveltCardAnalyseBeat.cpp   CanBeat
+//   MorveltCardAnalyseFind.cpp     quick-type finders   MorveltCardAnalyseHints.cpp  hints
+
+#include <atomic>
+
+#include "rules/CardAnalyse.h"
+
+class CMorveltCardAnalyse final : public CCardAnalyse {
+public:
+    CMorveltCardAnalyse() = default;
+    CMorveltCardAnalyse(const CMorveltCardAnalyse&) = delete;
+    CMorveltCardAnalyse& operator=(const CMorveltCardAnalyse&) = delete;
+
+    // ---- Frame overrides ----------------------------------------------------------------
+    void Init() override;
+    // 0 blank; 15 a level card while promoted; jokers 16/17; ace 1 while ace-low, else 14;
+    // any other card its face (2 is 2).
+    BYTE GetCardLogicValue(int card) const override;
+    void SortPlayForDisplay(CCardList& cards, CardType type) override;
+
+    CardType ClassifySingleLink(const CCardList& cards) override;
+    CardType ClassifyDoubleLink(const CCardList& cards) override;
+    CardType ClassifyTripleLink(const CCardList& cards) override;
+    // 29 when the play needs a wild card to be valid, else 0.
+    CardType ClassifyWild(const CCardList& cards) override;
+    CardType ClassifyKingBomb(const CCardList& cards) override;
+    CardType ClassifyQuarte(const CCardList& cards) override;
+
+    bool CompareSingleLink(const CCardList& first, const CCardList& next) override;
+    bool CompareDoubleLink(const CCardList& first, const CCardList& next) override;
+    bool CompareTripleLink(const CCardList& first, const CCardList& next) override;
+    bool CompareQuarte(const CCardList& first, const CCardList& next) override;
+
+    void SearchSingleLink(const CCardList& hand,
+                          CCardListArray& out,
+                          const CCardList& turn,
+                          BYTE max) override;
+    void SearchDoubleLink(const CCardList& hand,
+                          CCardListArray& out,
+                          const CCardList& turn,
+                          BYTE max) override;
+    void SearchTripleLink(const CCardList& hand,
+                          CCardListArray& out,
+                          const CCardList& turn,
+                          BYTE max) override;
+    void SearchQuarte(const CCardList& hand,
+                      CCardListArray& out,
+                      const CCardList& turn,
+                      BYTE max) override;
+
+    // ---- The game's own virtual operations --------------------------------------------------
+    // Works out what a play holding wild cards stands for; out receives the resolved play.
+    virtual CardType ResolveWildCards(const CCardList& cards,
+                                      CCardList& out,
+                                      const CCardList& wildIds,
+                                      CCardList& extra,
+                                      CardType wanted);
+    // May play be played on turn (recorded as turnType)? Owns the bomb order.
+    virtual bool CanBeat(const CCardList& turn,
+                         const CCardList& play,
+                         CardType turnType,
+                         BYTE useWild);
+    // Quick-type finders: every play of the type in a hand sorted by logic value, appended.
+    virtual void FindKingBomb(const CCardList& hand, CCardListArray& out);
+    virtual void FindQuarte(const CCardList& hand, CCardListArray& out, BYTE flag = 1);
+    virtual void FindTripleLink(const CCardList& hand, CCardListArray& out, BYTE useWild);
+    virtual void FindBomb(const CCardList& hand, CCardListArray& out, BYTE minCards, BYTE useWild);
+    virtual void FindDoubleLink(const CCardList& hand, CCardListArray& out, BYTE useWild);
+    virtual void FindTriplePlus2(const CCardList& hand, CCardListArray& out, BYTE useWild);
+    virtual void FindSingleLink(const CCardList& hand, CCardListArray& out, BYTE useWild);
+    // The plays the hint button steps through, appended.
+    virtual void SearchHints(const CCardList& hand,
+                             CCardListArray& out,
+                             const CCardList& turn,
+                             CardType turnType,
+                             BYTE max = 96,
+                             BYTE all = 1,
+                             BYTE useWild = 1);
+
+    // ---- Display order, lists, abort ----------------------------------------------------
+    // Orders any play for display, wild or not.
+    void ArrangePlay(CCardList& cards);
+    // Same size and equal elements position by position.
+    bool IsSameList(const CCardList& a, const CCardList& b) const { return a == b; }
+    void SetAbortSearch(BYTE flag) { m_bAbortSearch.store(flag); }
+    bool IsSearchAborted() const { return m_bAbortSearch.load() != 0; }
+
+    // Face of the lowest card of the link (level card at its face, ace high then low); 0 when
+    // the list is no such link.
+    BYTE GetSingleLinkLowValue(const CCardList& cards);
+    BYTE GetDoubleLinkLowValue(const CCardList& cards);
+    BYTE GetTripleLinkLowValue(const CCardList& cards);
+    BYTE GetQuarteLowValue(const CCardList& cards);
+
+    // One list per colour in order of first appearance; every wild card also joins each list
+    // whose first card is not a heart.
+    void SplitByColor(const CCardList& hand, CCardListArray& out) const;
+
+    // Every non-wild card of the hand's highest logic value, appended.
+    void GetTributeCandidates(const CCardList& hand, CCardList& out) const;
+
+    // ---- Wild cards ---------------------------------------------------------------------
+    // The wild byte: the heart of the level.
+    BYTE GetWildCard() const { return static_cast<BYTE>(m_bLevelValue | CardColor_Heart); }
+    bool IsWildCard(int card) const { return GetCardByte(card) == GetWildCard(); }
+    bool HasWildCard(const CCardList& cards) const;
+    void GetWildCardIds(CCardList& out) const;
+    void AddWildReplacement(CCardList& list, int card) const;
+    void GetWildReplacements(const CCardList& cards, CCardList& out) const;
+    CardType GetBestWildType(const CCardList& cards, CardType wanted);
+    void ArrangeWildPlay(CCardList& cards, CardType type);
+    void ResolveWildPlay(CCardList& cards, CardType type);
+    // Removes later plays equal (position by position) to an earlier one.
+    void RemoveDuplicatePlays(CCardListArray& out) const;
+
+    // Working flags, for checks; outside a straight test they are 1 and 0.
+    BYTE IsLevelPromoted() const { return m_bLevelPromoted; }
+    BYTE IsAceLow() const { return m_bAceLow; }
+
+    // The face of the level being played: 2..13, 1 for an ace level. Written by the dialog.
+    BYTE m_bLevelValue = 2;
+
+private:
+    // Sets a working flag for one scope and puts the previous value back on every exit.
+    class ScopedFlag {
+    public:
+        ScopedFlag(BYTE& flag, BYTE value) : m_flag(flag), m_saved(flag) { m_flag = value; }
+        ~ScopedFlag() { m_flag = m_saved; }
+        ScopedFlag(const ScopedFlag&) = delete;
+        ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+    private:
+        BYTE& m_flag;
+        BYTE m_saved;
+    };
+    [[nodiscard]] ScopedFlag PromotionOff() { return ScopedFlag(m_bLevelPromoted, 0); }
+    [[nodiscard]] ScopedFlag AceLowOn() { return ScopedFlag(m_bAceLow, 1); }
+
+    // The low value shared by the link classifiers and comparers: the face of the last card
+    // when IsLink passes ace high, else ace low; 0 otherwise.
+    BYTE GetLinkLowValue(const CCardList& cards, BYTE minLinks, BYTE groupSize);
+    // The game's straight test: IsLink with the level at its face, ace high then ace low.
+    bool IsGameLink(const CCardList& cards, BYTE minLinks, BYTE groupSize);
+    // The game's link search: level at its face, ace high, caller's max not used.
+    void SearchGameLink(const CCardList& hand,
+                        CCardListArray& out,
+                        const CCardList& turn,
+                        BYTE groupSize);
+    // Orders a link for display: face order, or logic order with the level at its face when
+    // the run ends with the ace (or, for a straight flush, when its last card is wild).
+    void SortLinkForDisplay(CCardList& cards, bool wildLastTurns);
+
+    BYTE m_bLevelPromoted = 1;
+    BYTE m_bAceLow = 0;
+    std::atomic<BYTE> m_bAbortSearch{0};
+};

@@ -1,0 +1,109 @@
+// The game's straights: the level card counts at its face inside a link, and the ace may end a
+// straight high (10 J Q K A) or start it low (A 2 3 4 5). K A 2 3 4 is no straight.
+
+#include "rules/MorveltCardAnalyse.h"
+
+bool CMorveltCardAnalyse::IsGameLink(const CCardList& cards, BYTE minLinks, BYTE groupSize) {
+    return GetLinkLowValue(cards, minLinks, groupSize) != 0;
+}
+
+BYTE CMorveltCardAnalyse::GetLinkLowValue(const CCardList& cards, BYTE minLinks, BYTE groupSize) {
+    if (cards.empty())
+        return 0;
+    const auto promotion = PromotionOff();
+    CCardList copy = cards;
+    SortByLogicValue(copy);
+    if (IsLink(copy, minLinks, groupSize, 1, 14))
+        return GetCardValue(copy.back());
+    const auto aceLow = AceLowOn();
+    SortByLogicValue(copy);
+    if (IsLink(copy, minLinks, groupSize, 1, 14))
+        return GetCardValue(copy.back());
+    return 0;
+}
+
+CardType CMorveltCardAnalyse::ClassifySingleLink(const CCardList& cards) {
+    return cards.size() == 5 && IsGameLink(cards, 5, 1) ? CardType_SingleLink : CardType_Invalid;
+}
+
+CardType CMorveltCardAnalyse::ClassifyDoubleLink(const CCardList& cards) {
+    return cards.size() == 6 && IsGameLink(cards, 3, 2) ? CardType_DoubleLink : CardType_Invalid;
+}
+
+CardType CMorveltCardAnalyse::ClassifyTripleLink(const CCardList& cards) {
+    return cards.size() == 6 && IsGameLink(cards, 2, 3) ? CardType_TripleLink : CardType_Invalid;
+}
+
+BYTE CMorveltCardAnalyse::GetSingleLinkLowValue(const CCardList& cards) {
+    return GetLinkLowValue(cards, 5, 1);
+}
+
+BYTE CMorveltCardAnalyse::GetDoubleLinkLowValue(const CCardList& cards) {
+    return GetLinkLowValue(cards, 3, 2);
+}
+
+BYTE CMorveltCardAnalyse::GetTripleLinkLowValue(const CCardList& cards) {
+    return GetLinkLowValue(cards, 2, 3);
+}
+
+BYTE CMorveltCardAnalyse::GetQuarteLowValue(const CCardList& cards) {
+    return GetLinkLowValue(cards, 5, 1);
+}
+
+bool CMorveltCardAnalyse::CompareSingleLink(const CCardList& first, const CCardList& next) {
+    return GetSingleLinkLowValue(next) > GetSingleLinkLowValue(first);
+}
+
+bool CMorveltCardAnalyse::CompareDoubleLink(const CCardList& first, const CCardList& next) {
+    return GetDoubleLinkLowValue(next) > GetDoubleLinkLowValue(first);
+}
+
+bool CMorveltCardAnalyse::CompareTripleLink(const CCardList& first, const CCardList& next) {
+    return GetTripleLinkLowValue(next) > GetTripleLinkLowValue(first);
+}
+
+bool CMorveltCardAnalyse::CompareQuarte(const CCardList& first, const CCardList& next) {
+    return GetQuarteLowValue(next) > GetQuarteLowValue(first);
+}
+
+void CMorveltCardAnalyse::SearchGameLink(const CCardList& hand,
+                                         CCardListArray& out,
+                                         const CCardList& turn,
+                                         BYTE groupSize) {
+    const auto promotion = PromotionOff();
+    CCardList copy = hand;
+    SortByLogicValue(copy);
+    // The link searches list every run: the caller's max does not cut them.
+    SearchLink(copy, turn, groupSize, out, 255, 0, 14);
+}
+
+void CMorveltCardAnalyse::SearchSingleLink(const CCardList& hand,
+                                           CCardListArray& out,
+                                           const CCardList& turn,
+                                           BYTE) {
+    SearchGameLink(hand, out, turn, 1);
+}
+
+void CMorveltCardAnalyse::SearchDoubleLink(const CCardList& hand,
+                                           CCardListArray& out,
+                                           const CCardList& turn,
+                                           BYTE) {
+    SearchGameLink(hand, out, turn, 2);
+}
+
+void CMorveltCardAnalyse::SearchTripleLink(const CCardList& hand,
+                                           CCardListArray& out,
+                                           const CCardList& turn,
+                                           BYTE) {
+    SearchGameLink(hand, out, turn, 3);
+}
+
+void CMorveltCardAnalyse::SearchQuarte(const CCardList& hand,
+                                       CCardListArray& out,
+                                       const CCardList& turn,
+                                       BYTE max) {
+    CCardListArray colors;
+    SplitByColor(hand, colors);
+    for (const CCardList& list : colors)
+        SearchSingleLink(list, out, turn, max);
+}
