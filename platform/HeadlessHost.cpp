@@ -47,6 +47,11 @@ void HeadlessHost::PaintNow(CWnd& wnd) {
         wnd.PaintNow();
 }
 
+bool HeadlessHost::SaveSurfacePng(const CWnd& wnd, const std::string& path) const {
+    const platform::Surface& surface = wnd.GetSurface();
+    return !surface.IsNull() && surface.SavePng(path);
+}
+
 void HeadlessHost::Click(CWnd& wnd, CPoint pt, MouseButton button) {
     MousePress(wnd, button, pt);
     MouseRelease(wnd, button, pt);

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -31,6 +32,10 @@ public:
     std::size_t PaintNow();
     // Paints wnd now, pending or not.
     void PaintNow(CWnd& wnd);
+
+    // Writes what wnd last painted as a PNG file. False when it never painted or the file
+    // cannot be written.
+    bool SaveSurfacePng(const CWnd& wnd, const std::string& path) const;
 
     // Press and release at the same point.
     void Click(CWnd& wnd, CPoint pt, MouseButton button = MouseButton::Left);

@@ -52,6 +52,8 @@ public:
     virtual void OnFocusChanged(CWnd* /*wnd*/) {}
     virtual void OnCaptureChanged(CWnd* /*wnd*/) {}
     virtual void OnPaintRequested(CWnd& /*wnd*/) {}
+    // The window's surface holds a new picture.
+    virtual void OnWindowPainted(CWnd& /*wnd*/) {}
     // A dialog's controls exist (after its window); one control's state changed.
     virtual void OnDialogBuilt(CSkinDialog& /*dialog*/) {}
     virtual void OnDialogControlChanged(CSkinDialog& /*dialog*/, int /*id*/) {}

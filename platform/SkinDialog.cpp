@@ -1,5 +1,8 @@
 #include "platform/SkinDialog.h"
 
+#include <algorithm>
+
+#include "platform/DC.h"
 #include "platform/DialogControl.h"
 #include "platform/Host.h"
 
@@ -287,7 +290,26 @@ LRESULT CSkinDialog::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void CSkinDialog::DrawFrame(CDC* dc, int width, int height) {
-    (void)dc;
-    (void)width;
-    (void)height;
+    if (dc == nullptr || width <= 0 || height <= 0)
+        return;
+    using platform::Color;
+    // Our skin: a warm paper background, a dark green title band carrying the title, and a
+    // two-tone border.
+    const Color border(255, 0x2E, 0x4A, 0x33);
+    const Color light(255, 0x8F, 0xB8, 0x96);
+    dc->FillRect({0, 0, width, height}, Color(255, 0xF4, 0xEE, 0xDC));
+    dc->FillRect({0, 0, width, std::min(height, kTitleBandHeight)}, Color(255, 0x3C, 0x6E, 0x47));
+    dc->FillRect({0, 0, width, 1}, border);
+    dc->FillRect({0, height - 1, width, height}, border);
+    dc->FillRect({0, 0, 1, height}, border);
+    dc->FillRect({width - 1, 0, width, height}, border);
+    dc->FillRect({1, 1, width - 1, 2}, light);
+    dc->FillRect({1, 1, 2, height - 1}, light);
+    const std::string title = GetWindowText();
+    if (!title.empty()) {
+        platform::TextStyle style;
+        style.font = {"宋体", 12, true};
+        style.color = Color(255, 0xFF, 0xFF, 0xFF);
+        dc->DrawText(title, style, 8, (kTitleBandHeight - 14) / 2);
+    }
 }

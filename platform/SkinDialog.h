@@ -50,8 +50,10 @@ public:
     virtual void OnCancel() { EndDialog(IDCANCEL); }
     // Binds member controls to their ids with BindControl; runs before OnInitDialog.
     virtual void DoDataExchange() {}
-    // Paints the frame and background of the dialog's skin over a width x height client area.
+    // Paints the frame and background of the dialog's skin over a width x height client area:
+    // background, border and a title band kTitleBandHeight pixels high showing the title.
     void DrawFrame(CDC* dc, int width, int height);
+    static constexpr int kTitleBandHeight = 22;
 
     // Control state by id. Unknown ids read as unchecked, empty, hidden and disabled.
     bool HasControl(int id) const { return Find(id) != nullptr; }

@@ -1,6 +1,7 @@
 #include "platform/Wnd.h"
 
 #include "platform/Host.h"
+#include "platform/RasterDC.h"
 
 using platform::Host;
 
@@ -71,6 +72,7 @@ bool CWnd::DestroyWindow() {
     m_hWnd = nullptr;
     m_serial = 0;
     m_peer = nullptr;
+    m_surface.Destroy();
     m_visible = false;
     m_destroying = false;
     return true;
@@ -342,7 +344,20 @@ void CWnd::OnNativeMoved(const CRect& rect) {
 void CWnd::PaintNow() {
     if (!IsWindow())
         return;
-    SendMessage(WM_PAINT, 0, 0);
+    const CSize size = m_rect.Size();
+    if (m_surface.Size() != size) {
+        m_surface.Destroy();
+        if (size.cx > 0 && size.cy > 0)
+            m_surface.Create(size.cx, size.cy);
+    }
+    if (m_surface.IsNull()) {
+        SendMessage(WM_PAINT, 0, 0);
+    } else {
+        platform::RasterDC dc(m_surface);
+        SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(static_cast<CDC*>(&dc)), 0);
+    }
+    if (IsWindow())
+        m_host->OnWindowPainted(*this);
 }
 
 LRESULT CWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -10,6 +10,7 @@
 
 #include "platform/EventLoop.h"
 #include "platform/Messages.h"
+#include "platform/Surface.h"
 #include "platform/Types.h"
 
 class CWnd;
@@ -112,7 +113,7 @@ public:
     CPoint GetCursorClientPos() const;
 
     // Everything the window receives arrives here. WM_PAINT carries the window's canvas as a
-    // CDC* in wParam (null while no canvas is available).
+    // CDC* in wParam (see platform::PaintDC); what it draws stays in the window's surface.
     virtual LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam);
 
@@ -123,8 +124,11 @@ public:
     platform::Host* GetHost() const { return m_host; }
     // Called by a host when the user moved or resized a top-level window (screen coordinates).
     void OnNativeMoved(const CRect& rect);
-    // Called by the paint scheduler: sends WM_PAINT with the canvas of the window.
+    // Called by the paint scheduler: sends WM_PAINT with a canvas over the window's surface,
+    // which is sized to the client area first (keeping its pixels when the size is unchanged).
     void PaintNow();
+    // What the window last painted: the surface the hosts present and tests read back.
+    const platform::Surface& GetSurface() const { return m_surface; }
 
 private:
     bool CreateCommon(const std::string& text, CWnd* parent, const CRect& rect, bool child);
@@ -139,6 +143,7 @@ private:
     CWnd* m_firstChild = nullptr;  // children as a singly linked list, newest first
     CWnd* m_nextSibling = nullptr;
     CRect m_rect;
+    platform::Surface m_surface;
     std::string m_text;
     bool m_child = false;
     bool m_visible = false;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "RecordingWnd.h"
+#include "platform/DC.h"
 #include "platform/HeadlessHost.h"
 
 namespace {
@@ -188,6 +189,51 @@ TEST_F(EventLoopTest, InvalidateWhilePaintingSchedulesTheNextPaint) {
     EXPECT_EQ(paints, 1);
     EXPECT_EQ(host.PaintNow(), 1u);
     EXPECT_EQ(paints, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Paints its client area red, with one blue pixel at (3, 2).
+class PaintingWnd : public CWnd {
+public:
+    CSize canvasSize;
+    LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+        if (msg == WM_PAINT) {
+            CDC* dc = platform::PaintDC(w);
+            if (dc == nullptr)
+                return 0;
+            canvasSize = dc->GetSize();
+            dc->FillSolidRect({0, 0, canvasSize.cx, canvasSize.cy}, RGB(255, 0, 0));
+            dc->FillSolidRect({3, 2, 4, 3}, RGB(0, 0, 255));
+            return 0;
+        }
+        return CWnd::WindowProc(msg, w, l);
+    }
+};
+
+TEST(WindowSurfaceTest, PaintDrawsIntoTheWindowSurfaceWhichSavesAsPng) {
+    platform::HeadlessHost host;
+    PaintingWnd wnd;
+    ASSERT_TRUE(wnd.CreateTopLevel("paint", {0, 0, 40, 30}));
+    EXPECT_FALSE(host.SaveSurfacePng(wnd, "/nonexistent/never-painted.png"));
+    host.PaintNow(wnd);
+    EXPECT_EQ(wnd.canvasSize, CSize(40, 30));
+    EXPECT_EQ(wnd.GetSurface().At(0, 0), platform::MakePixel(255, 255, 0, 0));
+
+    const std::string path = testing::TempDir() + "window-surface.png";
+    ASSERT_TRUE(host.SaveSurfacePng(wnd, path));
+    platform::Surface back;
+    ASSERT_TRUE(back.LoadPng(path));
+    EXPECT_EQ(back.Size(), CSize(40, 30));
+    EXPECT_EQ(back.At(3, 2), platform::MakePixel(255, 0, 0, 255));
+    EXPECT_EQ(back.At(4, 2), platform::MakePixel(255, 255, 0, 0));
+
+    // A resize gives the next paint a canvas of the new size.
+    wnd.MoveWindow(0, 0, 60, 10);
+    host.PaintNow();
+    EXPECT_EQ(wnd.GetSurface().Size(), CSize(60, 10));
 }
 
 }  // namespace

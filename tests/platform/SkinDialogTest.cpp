@@ -223,3 +223,35 @@ TEST(HostDialogsTest, HeadlessDoublesRecordRequestsAndAnswerFromTheQueue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SkinDialogFrameTest, PaintDrawsTheSkinFrameAndTitleBand) {
+    platform::HeadlessHost host;
+    CSkinDialog dlg;
+    platform::DialogTemplate t;
+    t.cx = 100;
+    t.cy = 80;
+    t.title = "牌局保存提示";
+    dlg.SetTemplate(t);
+    ASSERT_TRUE(dlg.Create());
+    host.PaintNow(dlg);
+    const platform::Surface& s = dlg.GetSurface();
+    ASSERT_EQ(s.Size(), CSize(150, 130));
+    const platform::Pixel border = s.At(0, 0);
+    EXPECT_EQ(s.At(149, 129), border);
+    const platform::Pixel band = s.At(140, 10);
+    const platform::Pixel body = s.At(75, 100);
+    EXPECT_NE(band, body);
+    EXPECT_NE(border, body);
+    EXPECT_EQ(platform::PixelA(body), 255);
+    // The title is drawn in the band: some band pixel differs from the band colour.
+    bool titleInk = false;
+    for (int y = 2; y < CSkinDialog::kTitleBandHeight && !titleInk; ++y) {
+        for (int x = 4; x < 100 && !titleInk; ++x)
+            titleInk = s.At(x, y) != band;
+    }
+    EXPECT_TRUE(titleInk);
+}
+
+}  // namespace
