@@ -2,7 +2,9 @@
 // One recorded step of a hand. Each kind keeps its own data as one short text, the "data"
 // attribute of its "action" element in the replay file, and writes or reads it on the element
 // the XML cursor stands on. Seats are view seats of the recording player (2 = that player,
-// 0 = the partner); 0xFFFF means none.
+// 0 = the partner); 0xFFFF means none. Values read from a file are kept as read (only numbers
+// too large for their field are refused): a reader checks seats, levels and cards before they
+// index anything.
 
 #include <cstdint>
 #include <string>
