@@ -45,7 +45,8 @@ public:
 
     const std::string& GetError() const;
 
-    // Navigation. An empty name matches any element.
+    // Navigation. An empty name matches any element. FindChildElem without a main position first
+    // moves the main position to the next element of the level.
     bool FindElem(const std::string& name = {});
     bool FindChildElem(const std::string& name = {});
     bool IntoElem();   // the main element becomes the parent, its child position the main one
