@@ -19,6 +19,8 @@ constexpr int kOutline[8][2] = {{1, -1}, {1, 0},  {1, 1},   {0, 1},
 // Sizes outside this range are clamped: a size from a file must not ask for a huge raster.
 constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 512;
+// Longer texts are cut: no line of the game comes near it.
+constexpr std::size_t kMaxTextBytes = 4096;
 
 void AppendKey(std::string& key, const void* data, std::size_t n) {
     key.append(static_cast<const char*>(data), n);
@@ -86,8 +88,16 @@ struct TextEngine::Impl {
         pango_font_description_set_absolute_size(desc, static_cast<double>(px) * PANGO_SCALE);
         pango_layout_set_font_description(layout, desc);
         pango_font_description_free(desc);
-        // Pango replaces invalid UTF-8 itself; the length bounds what it reads.
-        pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+        // Texts may come from other players: invalid UTF-8 becomes U+FFFD here rather than
+        // a warning from Pango on every draw.
+        const auto length = static_cast<gssize>(std::min<std::size_t>(text.size(), kMaxTextBytes));
+        if (g_utf8_validate(text.data(), length, nullptr)) {
+            pango_layout_set_text(layout, text.data(), static_cast<int>(length));
+        } else {
+            gchar* valid = g_utf8_make_valid(text.data(), length);
+            pango_layout_set_text(layout, valid, -1);
+            g_free(valid);
+        }
     }
 
     std::shared_ptr<const TextImage> Rasterise(const TextStyle& st) {

@@ -140,3 +140,17 @@ TEST_F(SkinImageTest, OffscreenPictureIsTransparentAndDrawnThroughItsOwnCanvas) 
     EXPECT_EQ(wide.GetSurface().At(1, 1), MakePixel(128, 128, 0, 0));
     EXPECT_EQ(wide.GetSurface().At(2, 0), MakePixel(255, 0, 0, 255));
 }
+
+TEST_F(SkinImageTest, ASavedSurfaceReadsBackAsDrawn) {
+    Surface s(3, 1);
+    s.Row(0)[0] = MakePixel(255, 1, 2, 3);
+    s.Row(0)[1] = 0;
+    s.Row(0)[2] = MakePixel(128, 128, 0, 64);
+    ASSERT_TRUE(s.SavePng(Path("saved.png")));
+    CSkinImage back;
+    ASSERT_TRUE(back.LoadFromFile(Path("saved.png")));
+    for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(back.GetSurface().At(x, 0), s.At(x, 0)) << x;
+    EXPECT_FALSE(Surface().SavePng(Path("empty.png")));
+    EXPECT_FALSE(s.SavePng(Path("no/such/folder.png")));
+}

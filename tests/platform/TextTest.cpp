@@ -119,3 +119,12 @@ TEST(RasterText, FillColourAlphaAndEmptyText) {
     EXPECT_EQ(maxAlpha, 128);
     EXPECT_TRUE(InkBox(Draw(Style(true), 0, 0, "")).IsRectEmpty());
 }
+
+TEST(RasterText, InvalidUtf8IsDrawnWithReplacementCharacters) {
+    Surface one(1, 1);
+    RasterDC dc(one);
+    const platform::Font font{"宋体", 12, false};
+    const std::string bad = "ab\xff\xfe";  // e.g. a name that reached us in another encoding
+    EXPECT_GT(dc.MeasureText(bad, font).cx, dc.MeasureText("ab", font).cx);
+    EXPECT_FALSE(InkBox(Draw(Style(true), 0, 0, bad.c_str())).IsRectEmpty());
+}
