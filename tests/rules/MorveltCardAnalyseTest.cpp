@@ -86,6 +86,8 @@ TEST(MorveltEngine, SortPlayForDisplay) {
         {9, "SQ DQ SK DK SA DA", CardType_DoubleLink, "SA DA SK DK SQ DQ"},
         {9, "ST SJ SQ SK SA", CardType_Quarte, "SA SK SQ SJ ST"},
         {9, "C4 C5 C6 C7 C8", CardType_Quarte, "C8 C7 C6 C5 C4"},
+        // Ace level: the wild ace of hearts ends the face order, so the ace goes on top.
+        {1, "HA H2 H3 H4 H5", CardType_Quarte, "HA H5 H4 H3 H2"},
         {9, "D9 S9 H3 S3", CardType_Bomb, "S9 D9 S3 H3"},  // other types: logic order
         {9, "S4 S9", CardType_Invalid, "S4 S9"},
     };

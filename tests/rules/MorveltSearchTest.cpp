@@ -68,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Level 7: the level cards count at their face on both sides.
         SearchCase{7, "S5 D6 C7 H8 S9 DT", "S4 D5 C6 H7 S8", CardType_SingleLink, 96,
                    "S9 H8 C7 D6 S5 | DT S9 H8 C7 D6"},
+        // Level 3: the promoted 3 sorts first in the turn but still starts its run.
+        SearchCase{3, "S4 D5 C6 H7 S8", "S3 D4 C5 H6 S7", CardType_SingleLink, 96,
+                   "S8 H7 C6 D5 S4"},
         SearchCase{9, "SJ DQ CK HA", "S9 DT CJ HQ SK", CardType_SingleLink, 96, ""},
         SearchCase{9, "ST DJ CQ HK SA", "S9 DT CJ HQ SK", CardType_SingleLink, 96,
                    "SA HK CQ DJ ST"},
