@@ -51,6 +51,13 @@ __attribute__((target("avx2"))) inline void Blend8(Pixel* dst, __m256i s) {
     }
 }
 
+}  // namespace
+
+bool CpuHasAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
 __attribute__((target("avx2"))) void BlendRowAvx2(Pixel* dst, const Pixel* src, int n) {
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     int i = 0;
@@ -93,11 +100,12 @@ void BlendRowSse2(Pixel* dst, const Pixel* src, int n) {
         dst[i] = Over(src[i], dst[i]);
 }
 
+namespace {
+
 using BlendRowFn = void (*)(Pixel*, const Pixel*, int);
 
 BlendRowFn PickBlendRow() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? BlendRowAvx2 : BlendRowSse2;
+    return CpuHasAvx2() ? BlendRowAvx2 : BlendRowSse2;
 }
 
 }  // namespace

@@ -23,8 +23,12 @@ inline Pixel Over(Pixel s, Pixel d) {
     return s + (rb | ag);
 }
 
-// n pixels of src over dst.
+// n pixels of src over dst, with the widest vector kernel the processor has.
 void BlendRow(Pixel* dst, const Pixel* src, int n);
+// The kernels BlendRow chooses from; BlendRowAvx2 only where CpuHasAvx2().
+void BlendRowSse2(Pixel* dst, const Pixel* src, int n);
+void BlendRowAvx2(Pixel* dst, const Pixel* src, int n);
+bool CpuHasAvx2();
 
 // Replaces the part of rc inside dst with p.
 void FillPixels(Surface& dst, const CRect& rc, Pixel p);

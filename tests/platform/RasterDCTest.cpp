@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/Blend.h"
 #include "platform/SkinImage.h"
 
 using platform::Color;
@@ -201,37 +204,41 @@ TEST(RasterFill, FillReplacesBlendFillBlends) {
     EXPECT_EQ(s.At(2, 2), MakePixel(255, 127, 127, 127));
 }
 
-TEST(RasterBlend, WideRowsFollowThePerChannelRule) {
+TEST(RasterBlend, EveryRowKernelFollowsThePerChannelRule) {
     // Rows long enough for the vector paths, with runs of opaque, empty and translucent
     // pixels; every pixel must match the rule computed channel by channel.
     std::uint32_t seed = 12345;
     const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u, seed >> 8; };
-    const int w = 61;
-    Surface src(w, 3), dst(w, 3);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int run = (x / 9 + y) % 3;  // 0 opaque, 1 empty, 2 translucent
-            const BYTE a = run == 0 ? 255 : run == 1 ? 0 : static_cast<BYTE>(next() % 255);
-            src.Row(y)[x] = a == 0 ? 0
-                                   : MakePixel(a, static_cast<BYTE>(next() % (a + 1)),
-                                               static_cast<BYTE>(next() % (a + 1)),
-                                               static_cast<BYTE>(next() % (a + 1)));
-            const BYTE da = static_cast<BYTE>(next() % 256);
-            dst.Row(y)[x] = MakePixel(da, static_cast<BYTE>(next() % (da + 1)),
-                                      static_cast<BYTE>(next() % (da + 1)),
-                                      static_cast<BYTE>(next() % (da + 1)));
-        }
-    const Surface before = dst.Clone();
-    RasterDC dc(dst);
-    dc.AlphaBlend(0, 0, src);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < w; ++x) {
-            const Pixel s = src.At(x, y), d = before.At(x, y);
-            const std::uint32_t ia = 255 - platform::PixelA(s);
-            Pixel want = 0;
-            for (int shift = 0; shift < 32; shift += 8)
-                want |= (((s >> shift) & 0xFF) + platform::MulDiv255((d >> shift) & 0xFF, ia))
-                        << shift;
-            ASSERT_EQ(dst.At(x, y), want) << "pixel " << x << "," << y;
-        }
+    const auto pixel = [&next](BYTE a) {
+        return a == 0 ? 0u
+                      : MakePixel(a, static_cast<BYTE>(next() % (a + 1)),
+                                  static_cast<BYTE>(next() % (a + 1)),
+                                  static_cast<BYTE>(next() % (a + 1)));
+    };
+    const int n = 61;
+    std::vector<Pixel> src(n), dst(n);
+    for (int i = 0; i < n; ++i) {
+        const int run = (i / 9) % 3;  // 0 opaque, 1 empty, 2 translucent
+        src[i] = pixel(run == 0 ? 255 : run == 1 ? 0 : static_cast<BYTE>(next() % 255));
+        dst[i] = pixel(static_cast<BYTE>(next() % 256));
+    }
+    std::vector<Pixel> want(n);
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t ia = 255 - platform::PixelA(src[i]);
+        for (int shift = 0; shift < 32; shift += 8)
+            want[i] |=
+                (((src[i] >> shift) & 0xFF) + platform::MulDiv255((dst[i] >> shift) & 0xFF, ia))
+                << shift;
+    }
+    using Kernel = void (*)(Pixel*, const Pixel*, int);
+    std::vector<std::pair<const char*, Kernel>> kernels = {{"chosen", platform::BlendRow},
+                                                           {"sse2", platform::BlendRowSse2}};
+    if (platform::CpuHasAvx2())
+        kernels.emplace_back("avx2", platform::BlendRowAvx2);
+    for (const auto& [name, kernel] : kernels) {
+        std::vector<Pixel> out = dst;
+        kernel(out.data(), src.data(), n);
+        for (int i = 0; i < n; ++i)
+            ASSERT_EQ(out[i], want[i]) << name << " pixel " << i;
+    }
 }
