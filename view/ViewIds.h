@@ -44,10 +44,7 @@ constexpr UINT IDC_REPLAY = 136;
 constexpr UINT IDC_GET_MONEY = 137;
 constexpr UINT IDC_CHOUSE_CARD_IMAGE = 139;
 
-// The choice panel's buttons.
-constexpr UINT IDC_CHOOSE_MODE_H = 500;
-constexpr UINT IDC_CHOOSE_MODE_V = 501;
-constexpr UINT IDC_CHOOSE_MODE_CHECK = 502;
+// The choice panel's buttons (500 to 502) are in widgets/UIChooseMode.h.
 
 // Window timers of the view.
 constexpr UINT IDT_REPLAY_CLOCK = 1001;
