@@ -14,6 +14,7 @@
 //   MorveltCardAnalyseFind.cpp     quick-type finders   MorveltCardAnalyseHints.cpp  hints
 
 #include <atomic>
+#include <functional>
 
 #include "rules/CardAnalyse.h"
 
@@ -161,6 +162,32 @@ private:
     // Orders a link for display: face order, or logic order with the level at its face when
     // the run ends with the ace (or, for a straight flush, when its last card is wild).
     void SortLinkForDisplay(CCardList& cards, bool wildLastTurns);
+
+    // The hints on an empty table: the groups of equal cards, or the finder of the type.
+    void SearchFreeLead(const CCardList& hand,
+                        CCardListArray& out,
+                        CardType type,
+                        BYTE max,
+                        BYTE all);
+    // The natural part of the link finders: every run ace high, then every run ace low, with
+    // the level at its face. sorted receives the hand in its last sort order.
+    void FindNaturalLinks(const CCardList& hand,
+                          CCardListArray& out,
+                          BYTE links,
+                          BYTE groupSize,
+                          CCardList& sorted);
+    // The wild part of a finder: for each candidate, the hand's first wild card is replaced by
+    // it and find runs on the sorted trial; the plays it appends get the wild card back.
+    void SubstituteFirstWild(const CCardList& hand,
+                             const CCardList& candidates,
+                             CCardListArray& out,
+                             const std::function<void(const CCardList&)>& find);
+    // The double and triple link finders: natural runs, then one wild card standing in.
+    void FindLinkWithOneWild(const CCardList& hand,
+                             CCardListArray& out,
+                             BYTE useWild,
+                             BYTE links,
+                             BYTE groupSize);
 
     BYTE m_bLevelPromoted = 1;
     BYTE m_bAceLow = 0;

@@ -1,37 +1,252 @@
-// Wild cards: the two hearts of the level may stand for other cards.
-// Placeholder definitions: until the resolution is built no play counts as wild, so every play
-// is taken at face value.
+// Wild cards: the two hearts of the level may stand for other cards. A wild play is resolved
+// by trying candidates (real deck cards next to the play's cards) in place of each wild card
+// and keeping the best type a candidate gives.
 
 #include "rules/MorveltCardAnalyse.h"
 
-bool CMorveltCardAnalyse::HasWildCard(const CCardList&) const {
+#include <algorithm>
+
+namespace {
+
+// The king plus this is the ace of the same colour and copy (eight places up, face 13 -> 1).
+constexpr int KingToAceStep = 0x7FFF4;
+
+// A type passes the wanted filter when nothing is wanted, when it is the wanted type, or when
+// it is bomb class and not lower than the wanted type.
+bool PassesWanted(CardType type, CardType wanted) {
+    return wanted == CardType_Invalid || type == wanted ||
+           (type >= CardType_Bomb && type >= wanted);
+}
+
+}  // namespace
+
+bool CMorveltCardAnalyse::HasWildCard(const CCardList& cards) const {
+    for (const int card : cards)
+        if (IsWildCard(card))
+            return true;
     return false;
 }
 
 void CMorveltCardAnalyse::GetWildCardIds(CCardList& out) const {
     out.clear();
+    const BYTE wild = GetWildCard();
+    for (int id = 0; id + 1 < DeckCardCount; ++id) {
+        if (DeckCardTable[id] == wild) {
+            out.push_back((id << CardIdShift) | wild);
+            out.push_back(((id + 1) << CardIdShift) | wild);
+            return;
+        }
+    }
 }
 
-void CMorveltCardAnalyse::AddWildReplacement(CCardList&, int) const {}
-
-void CMorveltCardAnalyse::GetWildReplacements(const CCardList&, CCardList&) const {}
-
-CardType CMorveltCardAnalyse::ClassifyWild(const CCardList&) {
-    return CardType_Invalid;
+void CMorveltCardAnalyse::AddWildReplacement(CCardList& list, int card) const {
+    const BYTE byte = GetCardByte(card);
+    if (byte == GetWildCard() || byte >= CardColor_Joker || !IsDeckCard(card) ||
+        list.Contains(card))
+        return;
+    list.push_back(card);
 }
 
-CardType CMorveltCardAnalyse::ResolveWildCards(const CCardList&,
-                                               CCardList&,
-                                               const CCardList&,
-                                               CCardList&,
-                                               CardType) {
-    return CardType_Invalid;
+void CMorveltCardAnalyse::GetWildReplacements(const CCardList& cards, CCardList& out) const {
+    for (const int card : cards) {
+        if (GetCardByte(card) > CardColor_Joker)
+            continue;
+        AddWildReplacement(out, card);
+        AddWildReplacement(out, card + NextFaceStep);
+        AddWildReplacement(out, card - NextFaceStep);
+    }
+    SortByLogicValue(out);
 }
 
-CardType CMorveltCardAnalyse::GetBestWildType(const CCardList&, CardType) {
-    return CardType_Invalid;
+CardType CMorveltCardAnalyse::ClassifyWild(const CCardList& cards) {
+    if (cards.empty())
+        return CardType_Invalid;
+    bool allLevel = true;
+    for (const int card : cards)
+        allLevel = allLevel && GetCardValue(card) == m_bLevelValue;
+    if (allLevel)
+        return CardType_Invalid;  // taken at face value
+    CCardList ids;
+    GetWildCardIds(ids);
+    CCardList resolved;
+    CCardList extra;
+    return ResolveWildCards(cards, resolved, ids, extra, CardType_Invalid) != CardType_Invalid
+               ? CardType_Wild
+               : CardType_Invalid;
 }
 
-void CMorveltCardAnalyse::ArrangeWildPlay(CCardList&, CardType) {}
+CardType CMorveltCardAnalyse::ResolveWildCards(const CCardList& cards,
+                                               CCardList& out,
+                                               const CCardList& wildIds,
+                                               CCardList& extra,
+                                               CardType wanted) {
+    CCardList rest = cards;
+    rest.RemoveCards(wildIds, -1);
+    for (const int card : extra)
+        rest.push_back(card);
+    const BYTE wildCount = static_cast<BYTE>(cards.size() - rest.size());
+    if (wildCount == 0)
+        return CardType_Invalid;
+    if (rest.empty())
+        return GetCardType(cards);
 
-void CMorveltCardAnalyse::ResolveWildPlay(CCardList&, CardType) {}
+    // The play at face value (wild cards as level cards) sets the type to beat.
+    CardType best = CardType_Invalid;
+    CCardList bestPlay;
+    if (cards.size() > 2) {
+        CCardList copy = cards;
+        SortByLogicValue(copy);
+        const CardType type = GetCardType(copy);
+        if (type != CardType_Invalid && PassesWanted(type, wanted)) {
+            if (type == CardType_SingleLink || type == CardType_Quarte)
+                SortByFaceValue(copy);
+            best = type;
+            bestPlay = std::move(copy);
+        }
+    }
+
+    CCardList candidates;
+    GetWildReplacements(cards, candidates);
+    if (candidates.empty())
+        return CardType_Invalid;
+    if (wanted == CardType_TriplePlus2)
+        SortByLogicValue(candidates);
+    else
+        SortByFaceValue(candidates);
+    if (GetCardValue(candidates.front()) == 13)
+        candidates.insert(candidates.begin(), candidates.front() + KingToAceStep);
+
+    // Nested resolutions write local lists: out receives only the play that is the answer.
+    CCardList trial;
+    CCardList resolved;
+    for (const int candidate : candidates) {
+        if (wildCount == 1) {
+            trial = rest;
+            trial.push_back(candidate);
+            SortByLogicValue(trial);
+            const CardType type = GetCardType(trial);
+            if (type == CardType_Invalid || !PassesWanted(type, wanted) || type < best)
+                continue;
+            if (type > best) {
+                out = trial;
+                return type;
+            }
+            // Same type as the face value: only a higher straight wins.
+            const auto promotion = PromotionOff();
+            const bool aceHigh = GetCardLogicValue(trial[0]) == 14 && GetCardValue(trial[1]) == 13;
+            if (aceHigh || (GetCardLogicValue(bestPlay[0]) != 14 &&
+                            GetCardValue(trial[0]) > GetCardValue(bestPlay[0]))) {
+                out = trial;
+                return type;
+            }
+            continue;
+        }
+
+        trial = cards;
+        trial.RemoveCards(wildIds, 1);
+        trial.push_back(candidate);
+        SortByLogicValue(trial);
+        CardType type;
+        resolved.clear();
+        if (wildIds.Contains(candidate)) {
+            // Only the king-to-ace step at an ace level reaches here.
+            extra.push_back(candidate);
+            type = ResolveWildCards(trial, resolved, wildIds, extra, wanted);
+            extra.RemoveCards(CCardList{candidate}, 1);
+        } else {
+            type = ResolveWildCards(trial, resolved, wildIds, extra, wanted);
+            if (type == CardType_Invalid) {
+                type = GetCardType(trial);
+                resolved = trial;
+            }
+        }
+        if (type != CardType_Invalid && (wanted == CardType_Invalid || type == wanted)) {
+            out = std::move(resolved);
+            return type;
+        }
+    }
+    if (best != CardType_Invalid)
+        out = std::move(bestPlay);
+    return best;
+}
+
+CardType CMorveltCardAnalyse::GetBestWildType(const CCardList& cards, CardType wanted) {
+    CCardList ids;
+    GetWildCardIds(ids);
+    CCardList resolved;
+    CCardList extra;
+    const auto resolve = [&](CardType type) {
+        return ResolveWildCards(cards, resolved, ids, extra, type);
+    };
+    if (wanted != CardType_Invalid)
+        return resolve(wanted);
+
+    const int size = cards.size();
+    if (size == 4)
+        return resolve(CardType_Bomb);
+    CardType type = CardType_Invalid;
+    if (size == 5)
+        type = resolve(CardType_Quarte);
+    if (size >= 5 && type == CardType_Invalid)
+        type = resolve(CardType_Bomb);
+    if (type == CardType_Invalid)
+        type = resolve(CardType_Invalid);
+    return type;
+}
+
+void CMorveltCardAnalyse::ArrangeWildPlay(CCardList& cards, CardType type) {
+    if (type == CardType_Invalid || cards.empty())
+        return;
+    CCardList ids;
+    GetWildCardIds(ids);
+    CCardList resolved;
+    CCardList extra;
+    if (ResolveWildCards(cards, resolved, ids, extra, type) != type)
+        return;
+    SortPlayForDisplay(resolved, type);
+
+    // Walking from the back, the play's own cards stay (each matched once) and every
+    // substitute takes the place of the next wild card not yet placed. Wild cards that stay
+    // as themselves are found first, so the result is always a permutation of the play.
+    const int n = resolved.size();
+    std::vector<bool> own(static_cast<size_t>(n), false);
+    CCardList unmatched = cards;
+    CCardList wilds;
+    for (const int card : cards)
+        if (IsWildCard(card))
+            wilds.push_back(card);
+    for (int i = n - 1; i >= 0; --i) {
+        const auto it = std::find(unmatched.begin(), unmatched.end(), resolved[i]);
+        if (it == unmatched.end())
+            continue;
+        own[static_cast<size_t>(i)] = true;
+        unmatched.erase(it);
+        if (IsWildCard(resolved[i]))
+            wilds.RemoveCards(CCardList{resolved[i]}, 1);
+    }
+    int nextWild = 0;
+    CCardList arranged = resolved;
+    for (int i = n - 1; i >= 0; --i) {
+        if (own[static_cast<size_t>(i)])
+            continue;
+        if (nextWild >= wilds.size())
+            return;  // not a rearrangement of the play: leave it as it is
+        arranged[i] = wilds[nextWild++];
+    }
+    if (arranged.size() != cards.size())
+        return;
+    cards = std::move(arranged);
+}
+
+void CMorveltCardAnalyse::ResolveWildPlay(CCardList& cards, CardType type) {
+    if (type == CardType_Invalid || cards.empty())
+        return;
+    CCardList ids;
+    GetWildCardIds(ids);
+    CCardList resolved;
+    CCardList extra;
+    if (ResolveWildCards(cards, resolved, ids, extra, type) != type)
+        return;
+    SortPlayForDisplay(resolved, type);
+    cards = std::move(resolved);
+}
