@@ -1,0 +1,69 @@
+#pragma once
+// CCartManager: the sprite-animation engine. It reads cartConfig.xml once, keeps one record and
+// one frame strip per animation (id = position in the file), starts, holds and stops
+// animations, advances them on the view's 20 ms tick, draws the playing ones and reports their
+// events to the records' listener.
+
+#include <string>
+
+#include "platform/DC.h"
+#include "platform/Markup.h"
+#include "widgets/CartData.h"
+#include "widgets/CartDefs.h"
+#include "widgets/CartSprite.h"
+#include "widgets/QVPtrList.h"
+
+class CCartManager {
+public:
+    CCartManager() = default;
+    // Deletes every record and sprite.
+    ~CCartManager();
+    CCartManager(const CCartManager&) = delete;
+    CCartManager& operator=(const CCartManager&) = delete;
+
+    // Reads folder + "cartConfig.xml" (the folder may end in a separator or not). Every record
+    // gets pSink as its listener; file points are relative to the centre of rcView. Records
+    // already loaded are replaced. Returns false, with a log line, when the file does not load
+    // or its root KindID has another Value than 107; the engine then has no animations.
+    bool LoadConfig(const std::string& folder, ICartEventNoticy* pSink, const CRect& rcView);
+
+    int GetCount() const { return m_Datas.GetCount(); }
+    CCartData* Find(int id) const;
+    CCartSprite* FindSprite(int id) const;
+
+    // Starts from the configured source point (restarts one already playing). The strip is
+    // loaded on first use and stays loaded until Stop. Unknown ids do nothing.
+    void Play(int id);
+    // As Play, from (x, y).
+    void PlayAt(int id, int x, int y);
+    // Neither drawn nor advanced until played again.
+    void Hold(int id);
+    // Stopped and its strip released, and the strips along a loop-type-5 chain from it.
+    void Stop(int id);
+    void StopAll();
+    // Source point := (x, y), then the current point follows.
+    void SetPos(int id, int x, int y);
+
+    // One tick: walks the records from the last to the first and returns how many were
+    // counted (stepped, or resting past their interval).
+    int Tick();
+    // Tick; true when something was counted or bForce is set: the view then repaints.
+    bool OnTimer(bool bForce);
+    // Draws the current frame of every playing record, first to last (later ids on top).
+    void Draw(CDC* pDC) const;
+    // pData's listener gets the event, when it has one.
+    void Notify(int event, CCartData* pData);
+
+    // Name of the configuration file in its folder.
+    static constexpr const char* kConfigFile = "cartConfig.xml";
+    static constexpr int kConfigKind = 107;
+
+private:
+    void Clear();
+    void Start(CCartData& data);
+    void Step(CCartData& data);
+    void ReadRecord(CMarkup& xml, CCartData& data, const std::string& folder, CSize half);
+
+    CQVPtrList<CCartSprite> m_Sprites{10};
+    CQVPtrList<CCartData> m_Datas{10};
+};
