@@ -60,10 +60,10 @@ bool CWnd::DestroyWindow() {
         return false;
     m_destroying = true;
     SendMessage(WM_DESTROY, 0, 0);
+    // Children, and owned top-level windows (popups), go with their parent.
     DestroyChildren();
-    // Owned top-level windows (popups) go with their owner as well.
-    m_host->ForgetWindow(*this);
     m_host->OnWindowDestroyed(*this);
+    m_host->ForgetWindow(*this);
     m_host->Loop().Unregister(m_serial);
     if (m_parent != nullptr)
         m_parent->RemoveChild(this);

@@ -1,0 +1,311 @@
+// The desktop host on a real X display (run under xvfb-run): a GTK window opened through the
+// window layer shows what the window painted, synthesised pointer events arrive as the message
+// sequence, the loop runs timers and posts from other threads, dialogs get real widgets.
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/DC.h"
+#include "platform/SkinDialog.h"
+#include "platform/Wnd.h"
+#include "platform/gtk/GtkHost.h"
+
+// X11 last: its macros (None, Bool) clash with GoogleTest.
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
+
+namespace {
+
+using platform::GtkHost;
+
+bool DisplayReady() {
+    static const bool ready = GtkHost::InitDisplay(nullptr, nullptr);
+    return ready;
+}
+
+// Runs the loop until done() holds or a few seconds pass.
+bool IterateUntil(GtkHost& host, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        host.Iterate();
+        if (!done())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// A picture (a half-transparent square over a gradient) and outlined Chinese text over an opaque
+// background; records the mouse messages it receives.
+class TableWnd : public CWnd {
+public:
+    std::vector<std::pair<UINT, CPoint>> mouse;
+    int paints = 0;
+    platform::Surface picture;
+
+    TableWnd() {
+        picture.Create(60, 40);
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                const BYTE a = x < 30 ? 255 : 128;
+                picture.Row(y)[x] = platform::Premultiply(
+                    {a, static_cast<BYTE>(x * 4), static_cast<BYTE>(y * 6), 200});
+            }
+        }
+    }
+
+    LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+        if (msg == WM_PAINT) {
+            if (CDC* dc = platform::PaintDC(w)) {
+                ++paints;
+                const CSize size = dc->GetSize();
+                dc->FillSolidRect({0, 0, size.cx, size.cy}, RGB(20, 90, 40));
+                dc->AlphaBlend(30, 20, picture);
+                platform::TextStyle style;
+                style.font = {"微软雅黑", 16, false};
+                style.color = {255, 255, 255, 255};
+                style.outlined = true;
+                style.outline = {254, 0, 0, 0};
+                dc->DrawText("牌局保存提示", style, 120, 100);
+            }
+            return 0;
+        }
+        if ((msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) || msg == WM_MOUSELEAVE) {
+            mouse.push_back({msg, {GET_X_LPARAM(l), GET_Y_LPARAM(l)}});
+        }
+        return CWnd::WindowProc(msg, w, l);
+    }
+};
+
+class GtkHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(DisplayReady()) << "no X display: run under xvfb-run";
+        host = std::make_unique<GtkHost>();
+    }
+    void TearDown() override {
+        if (host)
+            host->Iterate();
+        host.reset();
+    }
+    std::unique_ptr<GtkHost> host;
+};
+
+TEST_F(GtkHostTest, WindowShowsItsSurfaceAndClicksArriveAsMessages) {
+    TableWnd wnd;
+    ASSERT_TRUE(wnd.CreateTopLevel("Morvelt", {0, 0, 320, 200}));
+    wnd.ShowWindow(SW_SHOW);
+    GtkWidget* area = host->DrawingArea(wnd);
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(IterateUntil(*host, [&] {
+        return wnd.paints > 0 && gtk_widget_get_mapped(area) &&
+               gtk_widget_get_allocated_width(area) == 320;
+    }));
+    host->Iterate();
+
+    // The window on the screen holds the surface's pixels.
+    GdkWindow* gdkWindow = gtk_widget_get_window(area);
+    ASSERT_NE(gdkWindow, nullptr);
+    const platform::Surface& surface = wnd.GetSurface();
+    ASSERT_EQ(surface.Size(), CSize(320, 200));
+    GdkPixbuf* shot = nullptr;
+    ASSERT_TRUE(IterateUntil(*host, [&] {
+        if (shot != nullptr)
+            g_object_unref(shot);
+        shot = gdk_pixbuf_get_from_window(gdkWindow, 0, 0, 320, 200);
+        // Drawn once the text's white fill shows.
+        if (shot == nullptr)
+            return false;
+        const guchar* p = gdk_pixbuf_get_pixels(shot);
+        const int stride = gdk_pixbuf_get_rowstride(shot);
+        const int channels = gdk_pixbuf_get_n_channels(shot);
+        for (int y = 95; y < 125; ++y) {
+            for (int x = 120; x < 220; ++x) {
+                const guchar* px = p + y * stride + x * channels;
+                if (px[0] == 255 && px[1] == 255 && px[2] == 255)
+                    return true;
+            }
+        }
+        return false;
+    }));
+    ASSERT_NE(shot, nullptr);
+    const guchar* pixels = gdk_pixbuf_get_pixels(shot);
+    const int stride = gdk_pixbuf_get_rowstride(shot);
+    const int channels = gdk_pixbuf_get_n_channels(shot);
+    int mismatches = 0;
+    int outline = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            const platform::Pixel want = surface.At(x, y);
+            const guchar* got = pixels + y * stride + x * channels;
+            if (got[0] != platform::PixelR(want) || got[1] != platform::PixelG(want) ||
+                got[2] != platform::PixelB(want)) {
+                ++mismatches;
+            }
+            if (y >= 95 && y < 125 && platform::PixelR(want) < 40 && platform::PixelG(want) < 40) {
+                ++outline;
+            }
+        }
+    }
+    g_object_unref(shot);
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(outline, 20);  // the black outline around the white text is there
+    // The picture: its opaque left half as drawn, its right half blended with the background.
+    EXPECT_EQ(surface.At(30, 20), platform::Premultiply({255, 0, 0, 200}));
+    EXPECT_NE(surface.At(80, 30), platform::Premultiply({255, 200, 60, 200}));
+
+    // Real pointer input through the X server (XTest): two clicks at one point give press,
+    // release, double-click, release.
+    int ox = 0, oy = 0;
+    gdk_window_get_origin(gdkWindow, &ox, &oy);
+    Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    auto moveTo = [&](int cx, int cy) {
+        XTestFakeMotionEvent(x, -1, ox + cx, oy + cy, CurrentTime);
+        XFlush(x);
+    };
+    auto button = [&](bool down) {
+        XTestFakeButtonEvent(x, 1, down ? True : False, CurrentTime);
+        XFlush(x);
+    };
+    auto buttonsOnly = [&] {
+        std::vector<UINT> kinds;
+        for (const auto& [msg, pt] : wnd.mouse) {
+            if (msg != WM_MOUSEMOVE)
+                kinds.push_back(msg);
+        }
+        return kinds;
+    };
+    moveTo(50, 60);
+    ASSERT_TRUE(IterateUntil(*host, [&] { return !wnd.mouse.empty(); }));
+    for (int i = 0; i < 2; ++i) {
+        button(true);
+        button(false);
+    }
+    ASSERT_TRUE(IterateUntil(*host, [&] { return buttonsOnly().size() >= 4; }));
+    EXPECT_EQ(buttonsOnly(),
+              (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
+    EXPECT_EQ(wnd.mouse.back().second, CPoint(50, 60));
+    EXPECT_EQ(wnd.GetCursorClientPos(), CPoint(50, 60));
+
+    // Leaving the window gives the leave message.
+    wnd.mouse.clear();
+    moveTo(600, 500);
+    ASSERT_TRUE(IterateUntil(*host, [&] { return !buttonsOnly().empty(); }));
+    EXPECT_EQ(buttonsOnly(), (std::vector<UINT>{WM_MOUSELEAVE}));
+
+    // While the window holds the capture the pointer is grabbed: moves outside still arrive,
+    // in client coordinates.
+    moveTo(50, 60);
+    ASSERT_TRUE(IterateUntil(*host, [&] { return wnd.GetCursorClientPos() == CPoint(50, 60); }));
+    wnd.SetCapture();
+    host->Iterate();
+    wnd.mouse.clear();
+    moveTo(400, 300);
+    ASSERT_TRUE(IterateUntil(
+        *host, [&] { return !wnd.mouse.empty() && wnd.mouse.back().second == CPoint(400, 300); }));
+    EXPECT_EQ(wnd.mouse.back().first, static_cast<UINT>(WM_MOUSEMOVE));
+    ReleaseCapture();
+    host->Iterate();
+    wnd.mouse.clear();
+    moveTo(420, 310);
+    host->Iterate();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    host->Iterate();
+    EXPECT_TRUE(wnd.mouse.empty());
+}
+
+TEST_F(GtkHostTest, LoopRunsTimersAndPostsFromAnotherThread) {
+    struct LoopWnd : CWnd {
+        GtkHost* host = nullptr;
+        int ticks = 0;
+        bool posted = false;
+        LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+            if (msg == WM_TIMER)
+                ++ticks;
+            if (msg == WM_USER + 7)
+                posted = true;
+            if (ticks >= 3 && posted)
+                host->Quit();
+            return CWnd::WindowProc(msg, w, l);
+        }
+    } wnd;
+    wnd.host = host.get();
+    ASSERT_TRUE(wnd.CreateTopLevel("loop", {0, 0, 50, 50}));
+    wnd.SetTimer(1002, 20);
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        wnd.PostMessage(WM_USER + 7);
+    });
+    // Quits from the handler once both arrived; a watchdog ends a hung loop.
+    std::atomic<bool> quitByWatchdog{false};
+    const guint watchdog = g_timeout_add_seconds(
+        5,
+        [](gpointer data) -> gboolean {
+            auto* flag = static_cast<std::pair<GtkHost*, std::atomic<bool>*>*>(data);
+            *flag->second = true;
+            flag->first->Quit();
+            return G_SOURCE_REMOVE;
+        },
+        new std::pair<GtkHost*, std::atomic<bool>*>(host.get(), &quitByWatchdog));
+    host->Run();
+    worker.join();
+    EXPECT_FALSE(quitByWatchdog.load());
+    if (!quitByWatchdog)
+        g_source_remove(watchdog);
+    EXPECT_GE(wnd.ticks, 3);
+    EXPECT_TRUE(wnd.posted);
+}
+
+TEST_F(GtkHostTest, DialogControlsAreRealGtkWidgetsKeptInStep) {
+    CSkinDialog dlg;
+    platform::DialogTemplate t;
+    t.cx = 227;
+    t.cy = 145;
+    t.title = "牌局保存提示";
+    t.controls = {
+        {IDOK, platform::ControlKind::DefaultPushButton, "确定", 45, 110, 50, 14},
+        {1019, platform::ControlKind::RadioButton, "保存此次", 16, 44, 195, 18, 1},
+        {1020, platform::ControlKind::RadioButton, "提醒我", 15, 62, 176, 27, 1},
+        {1004, platform::ControlKind::CheckBox, "游戏音效", 25, 20, 48, 10},
+        {1006, platform::ControlKind::Edit, "", 79, 90, 97, 15},
+    };
+    dlg.SetTemplate(t);
+    ASSERT_TRUE(dlg.Create());
+    dlg.ShowWindow(SW_SHOW);
+    host->Iterate();
+
+    GtkWidget* radio1 = host->DialogWidget(dlg, 1019);
+    GtkWidget* radio2 = host->DialogWidget(dlg, 1020);
+    GtkWidget* check = host->DialogWidget(dlg, 1004);
+    GtkWidget* edit = host->DialogWidget(dlg, 1006);
+    ASSERT_TRUE(radio1 && radio2 && check && edit);
+    // Neither radio is checked yet, and the widgets show that.
+    EXPECT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(radio1)));
+    EXPECT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(radio2)));
+
+    // The state drives the widgets...
+    dlg.CheckRadioButton(1019, 1020, 1020);
+    EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(radio2)));
+    dlg.SetDlgItemText(1006, "/home/a/replay/");
+    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(edit)), "/home/a/replay/");
+    // ...and the user's clicks drive the state.
+    gtk_button_clicked(GTK_BUTTON(radio1));
+    EXPECT_EQ(dlg.GetCheckedRadioButton(1019, 1020), 1019);
+    EXPECT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(radio2)));
+    gtk_button_clicked(GTK_BUTTON(check));
+    EXPECT_EQ(dlg.IsDlgButtonChecked(1004), static_cast<UINT>(BST_CHECKED));
+    gtk_entry_set_text(GTK_ENTRY(edit), "/tmp");
+    EXPECT_EQ(dlg.GetDlgItemText(1006), "/tmp");
+    dlg.ShowDlgItem(1004, false);
+    EXPECT_FALSE(gtk_widget_get_visible(check));
+
+    gtk_button_clicked(GTK_BUTTON(host->DialogWidget(dlg, IDOK)));
+    EXPECT_FALSE(dlg.IsWindowVisible());
+}
+
+}  // namespace
