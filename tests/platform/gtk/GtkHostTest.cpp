@@ -242,20 +242,23 @@ TEST_F(GtkHostTest, LoopRunsTimersAndPostsFromAnotherThread) {
         wnd.PostMessage(WM_USER + 7);
     });
     // Quits from the handler once both arrived; a watchdog ends a hung loop.
-    std::atomic<bool> quitByWatchdog{false};
+    struct Watchdog {
+        GtkHost* host;
+        bool fired = false;
+    } watch{host.get()};
     const guint watchdog = g_timeout_add_seconds(
         5,
         [](gpointer data) -> gboolean {
-            auto* flag = static_cast<std::pair<GtkHost*, std::atomic<bool>*>*>(data);
-            *flag->second = true;
-            flag->first->Quit();
+            auto* w = static_cast<Watchdog*>(data);
+            w->fired = true;
+            w->host->Quit();
             return G_SOURCE_REMOVE;
         },
-        new std::pair<GtkHost*, std::atomic<bool>*>(host.get(), &quitByWatchdog));
+        &watch);
     host->Run();
     worker.join();
-    EXPECT_FALSE(quitByWatchdog.load());
-    if (!quitByWatchdog)
+    EXPECT_FALSE(watch.fired);
+    if (!watch.fired)
         g_source_remove(watchdog);
     EXPECT_GE(wnd.ticks, 3);
     EXPECT_TRUE(wnd.posted);
