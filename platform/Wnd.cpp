@@ -446,3 +446,7 @@ int GetSystemMetrics(int index) {
             return 0;
     }
 }
+
+DWORD GetTickCount() {
+    return static_cast<DWORD>(Host::Current().GetClock().NowMs());
+}

@@ -168,6 +168,9 @@ bool GetCursorPos(CPoint* pt);
 bool ReleaseCapture();
 HWND GetCapture();
 int GetSystemMetrics(int index);
+// Milliseconds of the current host's clock as a wrapping 32-bit count (virtual time under the
+// headless host).
+DWORD GetTickCount();
 
 namespace platform {
 // Makes wnd the application's main window; it stops being it when it is destroyed.

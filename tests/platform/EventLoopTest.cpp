@@ -42,6 +42,7 @@ TEST_F(EventLoopTest, PeriodicTimerTicksAtEachPeriodUntilKilled) {
     EXPECT_TRUE(top.KillTimer(1002));
     host.Advance(100);
     EXPECT_EQ(ticks.size(), 5u);
+    EXPECT_EQ(GetTickCount(), 200u);  // the tick count follows virtual time
 }
 
 TEST_F(EventLoopTest, SettingARunningTimerRestartsIt) {

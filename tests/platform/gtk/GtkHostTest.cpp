@@ -11,6 +11,7 @@
 
 #include "platform/DC.h"
 #include "platform/SkinDialog.h"
+#include "platform/SkinImage.h"
 #include "platform/Wnd.h"
 #include "platform/gtk/GtkHost.h"
 
@@ -46,17 +47,21 @@ class TableWnd : public CWnd {
 public:
     std::vector<std::pair<UINT, CPoint>> mouse;
     int paints = 0;
-    platform::Surface picture;
+    CSkinImage picture;
 
+    // The picture goes through a PNG file, as the game's pictures do.
     TableWnd() {
-        picture.Create(60, 40);
+        platform::Surface art(60, 40);
         for (int y = 0; y < 40; ++y) {
             for (int x = 0; x < 60; ++x) {
                 const BYTE a = x < 30 ? 255 : 128;
-                picture.Row(y)[x] = platform::Premultiply(
+                art.Row(y)[x] = platform::Premultiply(
                     {a, static_cast<BYTE>(x * 4), static_cast<BYTE>(y * 6), 200});
             }
         }
+        const std::string path = testing::TempDir() + "desktop-picture.png";
+        art.SavePng(path);
+        picture.LoadFromFile(path);
     }
 
     LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
@@ -65,7 +70,7 @@ public:
                 ++paints;
                 const CSize size = dc->GetSize();
                 dc->FillSolidRect({0, 0, size.cx, size.cy}, RGB(20, 90, 40));
-                dc->AlphaBlend(30, 20, picture);
+                picture.Draw(dc, 30, 20);
                 platform::TextStyle style;
                 style.font = {"微软雅黑", 16, false};
                 style.color = {255, 255, 255, 255};
@@ -156,6 +161,7 @@ TEST_F(GtkHostTest, WindowShowsItsSurfaceAndClicksArriveAsMessages) {
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(outline, 20);  // the black outline around the white text is there
     // The picture: its opaque left half as drawn, its right half blended with the background.
+    ASSERT_FALSE(wnd.picture.IsNull());
     EXPECT_EQ(surface.At(30, 20), platform::Premultiply({255, 0, 0, 200}));
     EXPECT_NE(surface.At(80, 30), platform::Premultiply({255, 200, 60, 200}));
 
