@@ -1,0 +1,73 @@
+#include "view/UIEndInfo.h"
+
+#include "view/PanelDraw.h"
+#include "view/PanelIds.h"
+#include "view/PanelText.h"
+
+using panel::kBlack;
+using platform::TextAlign;
+
+bool CUIEndInfo::Create(CControlManager* pManager,
+                        const char* name,
+                        const CRect& rc,
+                        bool bVisible,
+                        UINT id) {
+    return CreatePanel(pManager, name, rc, bVisible, id,
+                       {{&m_btQuit, IDC_END_QUIT}, {&m_btGoOn, IDC_END_GOON}});
+}
+
+void CUIEndInfo::LoadImages(const std::string& folder) {
+    LoadPicture(m_imgBack, folder, "back.png");
+    LoadPicture(m_imgWin, folder, "win.png");
+    LoadPicture(m_imgLost, folder, "lost.png");
+    LoadPicture(m_imgRun, folder, "run.png");
+    LoadPicture(m_imgNum, folder, "num.png");
+    LoadPicture(m_imgRank, folder, "rank.png");
+    LoadButton(m_btGoOn, folder, "GoOn.png");
+    LoadButton(m_btQuit, folder, "quit.png");
+    SizeTo(m_imgBack);
+}
+
+void CUIEndInfo::Layout() {
+    m_ptText = CPoint(Left() + 140, Top() + 175);
+    m_ptCountdown = CPoint(Left() + 201, Top() + 302);
+    m_btQuit.MoveTo(Left() + 60, Top() + 302);
+    m_btGoOn.MoveTo(Left() + 305, Top() + 302);
+}
+
+void CUIEndInfo::SetData(const tagEndInfo* pInfo) {
+    if (pInfo == nullptr)
+        return;
+    m_EndInfo.szName = pInfo->szName;
+    m_EndInfo.lScore = pInfo->lScore;
+    Invalidate();
+}
+
+void CUIEndInfo::ShowButtons(bool show) {
+    m_btGoOn.SetVisible(show);
+    m_btQuit.SetVisible(show);
+}
+
+void CUIEndInfo::Draw(CDC* pDC) {
+    if (m_imgBack.IsNull())
+        return;
+    m_imgBack.Draw(pDC, Left(), Top());
+    for (int i = 0; i < 4; ++i) {
+        const int y = m_ptText.y + 32 * i;
+        const LONGLONG s = m_EndInfo.lScore[i];
+        const platform::Color color = s > 0 ? panel::kYellow : panel::kWhite;
+        panel::DrawOutlineText(pDC, m_EndInfo.szName[i], color, kBlack, m_ptText.x, y, false,
+                               TextAlign::Left);
+        if (s > 0) {
+            // The place icon goes by the row, not by the score.
+            m_imgRank.Draw(pDC, Left() + 93, i == 2 ? y : y - 1, 20, 21, 20 * i, 0);
+            m_imgWin.Draw(pDC, m_ptText.x + 150, y - 5);
+        } else {
+            const CSkinImage& icon = !m_bRunIcon ? m_imgLost : (s < 0 ? m_imgRun : m_imgWin);
+            icon.Draw(pDC, m_ptText.x + 150, y - 5);
+        }
+        panel::DrawOutlineText(pDC, FormatScore(s), color, kBlack, m_ptText.x + 215, y, false,
+                               TextAlign::Center);
+    }
+    panel::DrawCountdown(pDC, m_imgNum, m_ptCountdown, m_nCountdown);
+}

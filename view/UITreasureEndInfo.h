@@ -1,0 +1,48 @@
+#pragma once
+// CUITreasureEndInfo: the end panel of the bean-stake tables: four anonymous rows ("玩家") with
+// a win, lost or run icon, a place icon for winners, the result, and a count-down. Buttons 203
+// continue and 204 leave.
+
+#include <array>
+#include <string>
+
+#include "view/UIPanel.h"
+
+class CUITreasureEndInfo : public CCountdownPanel {
+public:
+    CUITreasureEndInfo() = default;
+    ~CUITreasureEndInfo() override = default;
+
+    bool Create(CControlManager* pManager,
+                const char* name,
+                const CRect& rc,
+                bool bVisible,
+                UINT id);
+    // Folder of "back1.png", "win.png", "lost.png", "run.png", "num.png", "rank1.png",
+    // "GoOn1.png", "quit1.png".
+    void LoadImages(const std::string& folder);
+    void Layout();
+    // Copies the four results and repaints.
+    void SetData(const LONGLONG lScore[4]);
+    void ShowButtons(bool show);
+    void SetRunIcon(bool run) { m_bRunIcon = run; }
+
+    const std::array<LONGLONG, 4>& GetScores() const { return m_lScore; }
+
+    void Draw(CDC* pDC) override;
+
+    CSkinImage m_imgBack;
+    CSkinImage m_imgNum;
+    CSkinImage m_imgWin;
+    CSkinImage m_imgLost;
+    CSkinImage m_imgRun;
+    CSkinImage m_imgRank;
+    CUIButton m_btGoOn;
+    CUIButton m_btQuit;
+
+private:
+    std::array<LONGLONG, 4> m_lScore{};
+    CPoint m_ptText;
+    CPoint m_ptCountdown;
+    bool m_bRunIcon = false;
+};
