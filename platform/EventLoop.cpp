@@ -51,6 +51,15 @@ CWnd* EventLoop::Find(WindowSerial serial) const {
     return it == m_windows.end() ? nullptr : it->second;
 }
 
+std::vector<CWnd*> EventLoop::LiveWindows() const {
+    std::lock_guard lock(m_mutex);
+    std::vector<CWnd*> out;
+    out.reserve(m_windows.size());
+    for (const auto& [serial, wnd] : m_windows)
+        out.push_back(wnd);
+    return out;
+}
+
 bool EventLoop::Post(WindowSerial serial, UINT msg, WPARAM wParam, LPARAM lParam) {
     std::function<void()> wake;
     {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Types.h"
@@ -44,6 +45,7 @@ public:
     void Unregister(WindowSerial serial);
     bool IsLive(const CWnd* wnd) const;
     CWnd* Find(WindowSerial serial) const;
+    std::vector<CWnd*> LiveWindows() const;
 
     // Posted messages: first in, first out. Safe from any thread. False for a dead window.
     bool Post(WindowSerial serial, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -14,7 +14,9 @@ constexpr std::size_t kMaxDrain = 1'000'000;
 HeadlessHost::HeadlessHost(CSize screen, std::uint64_t startMs)
     : Host(m_clock), m_clock(startMs), m_screen(screen) {}
 
-HeadlessHost::~HeadlessHost() = default;
+HeadlessHost::~HeadlessHost() {
+    DestroyRemainingWindows();
+}
 
 void HeadlessHost::Advance(std::uint64_t ms) {
     const std::uint64_t target = m_clock.NowMs() + ms;

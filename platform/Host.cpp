@@ -42,6 +42,7 @@ Host::Host(Clock& clock) : m_loop(clock), m_previous(g_current) {
 }
 
 Host::~Host() {
+    DestroyRemainingWindows();
     if (g_current == this)
         g_current = m_previous;
 }
@@ -51,8 +52,17 @@ Host& Host::Current() {
         return *g_current;
     // Code that creates windows before any host exists (tests of higher layers) gets a
     // headless one that lives as long as the process.
-    static HeadlessHost fallback;
-    return fallback;
+    // Never destroyed: windows of static objects may outlive any destruction order.
+    static HeadlessHost* fallback = new HeadlessHost;
+    return *fallback;
+}
+
+void Host::DestroyRemainingWindows() {
+    for (CWnd* wnd : m_loop.LiveWindows()) {
+        // A parent destroyed earlier in this pass took its children with it.
+        if (m_loop.IsLive(wnd))
+            wnd->DestroyWindow();
+    }
 }
 
 CWnd* Host::SetFocus(CWnd* wnd) {

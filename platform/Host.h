@@ -100,6 +100,11 @@ public:
 
     static Host& Current();
 
+protected:
+    // Destroys the windows still open under this host; hosts call it first in their
+    // destructors, so that no window outlives the host it was created under.
+    void DestroyRemainingWindows();
+
 private:
     CWnd* Route(CWnd& wnd, CPoint& pt);
     void Hover(CWnd& wnd, CPoint pt);

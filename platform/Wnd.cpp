@@ -38,7 +38,7 @@ bool CWnd::CreateCommon(const std::string& text, CWnd* parent, const CRect& rect
     m_text = text;
     m_zoomed = false;
     m_enabled = true;
-    m_serial = m_host->Loop().Register(*this);
+    m_serial.store(m_host->Loop().Register(*this), std::memory_order_release);
     m_hWnd = this;
     if (parent != nullptr) {
         m_nextSibling = parent->m_firstChild;
@@ -70,7 +70,7 @@ bool CWnd::DestroyWindow() {
     m_parent = nullptr;
     m_nextSibling = nullptr;
     m_hWnd = nullptr;
-    m_serial = 0;
+    m_serial.store(0, std::memory_order_release);
     m_peer = nullptr;
     m_surface.Destroy();
     m_visible = false;
@@ -281,7 +281,7 @@ LRESULT CWnd::SendMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 bool CWnd::PostMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     // The serial is read once: a post racing with destruction either lands before the window is
     // unregistered (and is dropped at dispatch) or fails here.
-    const platform::WindowSerial serial = m_serial;
+    const platform::WindowSerial serial = m_serial.load(std::memory_order_acquire);
     Host* host = m_host;
     if (serial == 0 || host == nullptr)
         return false;
@@ -317,9 +317,10 @@ void CWnd::UpdateWindow() {
 }
 
 CPoint CWnd::GetCursorClientPos() const {
-    const Host& host = m_host != nullptr ? *m_host : Host::Current();
-    const auto screen = host.CursorScreenPos();
-    if (!screen || !IsWindow())
+    if (!IsWindow())
+        return platform::kCursorUnknown;
+    const auto screen = m_host->CursorScreenPos();
+    if (!screen)
         return platform::kCursorUnknown;
     CPoint pt = *screen;
     ScreenToClient(&pt);

@@ -5,6 +5,7 @@
 //
 // All members are for the UI thread, but PostMessage(), which any thread may call.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -120,7 +121,7 @@ public:
     // For the hosts: the native side of this window, its serial in the event loop, the host.
     platform::WindowPeer* GetPeer() const { return m_peer; }
     void SetPeer(platform::WindowPeer* peer) { m_peer = peer; }
-    platform::WindowSerial GetSerial() const { return m_serial; }
+    platform::WindowSerial GetSerial() const { return m_serial.load(std::memory_order_acquire); }
     platform::Host* GetHost() const { return m_host; }
     // Called by a host when the user moved or resized a top-level window (screen coordinates).
     void OnNativeMoved(const CRect& rect);
@@ -137,7 +138,8 @@ private:
     void DestroyChildren();
 
     platform::Host* m_host = nullptr;
-    platform::WindowSerial m_serial = 0;
+    // Read by PostMessage on any thread; published after m_host.
+    std::atomic<platform::WindowSerial> m_serial{0};
     platform::WindowPeer* m_peer = nullptr;
     CWnd* m_parent = nullptr;
     CWnd* m_firstChild = nullptr;  // children as a singly linked list, newest first

@@ -320,6 +320,7 @@ GtkHost::GtkHost() : Host(m_clock) {
 }
 
 GtkHost::~GtkHost() {
+    DestroyRemainingWindows();
     Loop().SetWakeHandler(nullptr);
     if (m_source != nullptr) {
         g_source_destroy(m_source);
@@ -357,6 +358,11 @@ GtkPeer* GtkHost::PeerOf(const CWnd& wnd) const {
 GtkWidget* GtkHost::DrawingArea(const CWnd& wnd) const {
     const GtkPeer* peer = PeerOf(wnd);
     return peer != nullptr ? peer->area : nullptr;
+}
+
+GtkWidget* GtkHost::Container(const CWnd& wnd) const {
+    const GtkPeer* peer = PeerOf(wnd);
+    return peer != nullptr ? peer->container : nullptr;
 }
 
 GtkWidget* GtkHost::TopLevel(const CWnd& wnd) const {

@@ -34,6 +34,9 @@ public:
     // The drawing area presenting wnd's surface, and wnd's GTK top-level (null when none).
     GtkWidget* DrawingArea(const CWnd& wnd) const;
     GtkWidget* TopLevel(const CWnd& wnd) const;
+    // The GtkFixed holding wnd's drawing area, child windows and controls: where other GTK
+    // widgets (a chat pane) can be placed beside the drawing.
+    GtkWidget* Container(const CWnd& wnd) const;
     // The GTK widget realising a dialog control (the first with that id), null when none.
     GtkWidget* DialogWidget(const CSkinDialog& dialog, int id) const;
 

@@ -191,6 +191,23 @@ TEST_F(WndTest, CursorPositionInClientCoordinates) {
     EXPECT_EQ(screen, CPoint(150, 110));
 }
 
+TEST(HostLifetimeTest, DestroyingAHostDestroysTheWindowsLeftOpen) {
+    RecordingWnd top;  // outlives the host
+    RecordingWnd child;
+    {
+        platform::HeadlessHost host;
+        ASSERT_TRUE(top.CreateTopLevel("top", {0, 0, 10, 10}));
+        ASSERT_TRUE(child.CreateChild(&top, {0, 0, 5, 5}));
+        top.SetTimer(1, 10);
+    }
+    EXPECT_FALSE(top.IsWindow());
+    EXPECT_FALSE(child.IsWindow());
+    EXPECT_EQ(top.Only(WM_DESTROY).size(), 1u);
+    EXPECT_EQ(child.Only(WM_DESTROY).size(), 1u);
+    EXPECT_FALSE(top.PostMessage(WM_USER));
+    EXPECT_EQ(top.GetCursorClientPos(), platform::kCursorUnknown);
+}
+
 TEST_F(WndTest, HandleFormsRefuseStalePointers) {
     CWnd* stale = nullptr;
     {
