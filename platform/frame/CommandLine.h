@@ -1,0 +1,51 @@
+#pragma once
+// The command line as the game reads it: the arguments as one line (what the application's
+// command-line string holds) and the whole line with the executable's path first.
+//
+// The shell has already split what the user typed, so the frame joins the arguments again. An
+// argument of the form key=value has its value put in double quotes (replay=/a b.rep becomes
+// replay="/a b.rep"), which is the form the game searches for; a value already in quotes stays
+// as it is, and any other argument holding a blank is quoted whole.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Types.h"
+
+namespace platform {
+
+class CommandLine {
+public:
+    CommandLine() = default;
+    // args are the arguments after the program name.
+    CommandLine(std::string exePath, const std::vector<std::string>& args);
+    static CommandLine FromMain(int argc, const char* const* argv, std::string exePath);
+
+    const std::string& ExePath() const { return m_exePath; }
+    const std::string& Arguments() const { return m_arguments; }
+    // The executable's path, a blank and the arguments; the path alone without arguments.
+    const std::string& FullLine() const { return m_fullLine; }
+
+    // The text after key up to the next blank (empty when the key ends the line); nothing when
+    // the key is absent.
+    std::optional<std::string> Value(std::string_view key) const;
+
+private:
+    std::string m_exePath;
+    std::string m_arguments;
+    std::string m_fullLine;
+};
+
+// Quotes one argument as described above.
+std::string QuoteArgument(const std::string& arg);
+
+// The decimal number that follows key in line ("/Attribute:512" gives 512). 0 when the key is
+// absent, no digit follows it, or the number does not fit in 16 bits.
+WORD ParseGameAttribute(std::string_view line, std::string_view key);
+
+// A whole decimal number of up to 32 bits; nothing for anything else.
+std::optional<DWORD> ParseDecimal32(std::string_view text);
+
+}  // namespace platform

@@ -1,0 +1,226 @@
+#include "platform/frame/GameFrame.h"
+
+#include "platform/frame/GameFrameDlg.h"
+
+namespace platform {
+
+const char* const kLinkLostText = "与服务器的连接已断开。";
+
+namespace {
+constexpr UINT kPollTimerId = 1;
+}
+
+GameFrame::GameFrame(std::unique_ptr<ServerLink> link, std::optional<DWORD> meUserId)
+    : m_link(std::move(link)), m_meUserId(meUserId), m_pollWindow([this](UINT) { Poll(); }) {
+    SetMeUserId(meUserId);
+}
+
+GameFrame::~GameFrame() = default;
+
+bool GameFrame::Connect() {
+    if (!m_link) {
+        return false;
+    }
+    if (!m_link->Connect()) {
+        ReportLinkClosed();
+        return false;
+    }
+    std::vector<BYTE> hello;
+    le::Put32(hello, m_meUserId.value_or(0));
+    m_link->Send(FrameRecord{FK_HELLO, 0, std::move(hello)});
+    if (!m_pollWindow.Start(kPollTimerId, kPollIntervalMs)) {
+        Log("no window for the link's poll timer");
+        return false;
+    }
+    return true;
+}
+
+void GameFrame::Poll() {
+    if (!m_link || m_polling) {
+        return;
+    }
+    m_polling = true;
+    std::vector<FrameRecord> received;
+    m_link->Poll(received);
+    for (const FrameRecord& frame : received) {
+        if (m_link->GetState() == ServerLink::State::Closed && m_linkReported) {
+            break;  // closed while delivering: the rest is dropped
+        }
+        if (const auto error = CheckServerFrame(frame)) {
+            Log("server link closed: " + *error);
+            m_linkReported = true;
+            m_link->Close(*error);
+            AddChat({ChatLine::Kind::System, kLinkLostText, 0, true});
+            break;
+        }
+        Dispatch(frame);
+    }
+    if (m_link->GetState() == ServerLink::State::Closed) {
+        ReportLinkClosed();
+        m_pollWindow.Stop(kPollTimerId);
+    }
+    m_polling = false;
+}
+
+void GameFrame::ReportLinkClosed() {
+    if (m_linkReported) {
+        return;
+    }
+    m_linkReported = true;
+    Log("server link closed: " + m_link->CloseReason());
+    AddChat({ChatLine::Kind::System, kLinkLostText, 0, true});
+}
+
+void GameFrame::Dispatch(const FrameRecord& frame) {
+    const std::vector<BYTE>& p = frame.payload;
+    const WORD size = static_cast<WORD>(p.size());
+    switch (frame.kind) {
+        case FK_GAME:
+            Deliver([this, frame, size] {
+                if (Dialog() != nullptr &&
+                    !Dialog()->OnGameMessage(frame.sub, frame.payload.data(), size)) {
+                    Log("OnGameMessage(" + std::to_string(frame.sub) + ", " + std::to_string(size) +
+                        " bytes) returned false");
+                }
+            });
+            break;
+        case FK_SCENE:
+            Deliver([this, frame, size] {
+                const BYTE status = static_cast<BYTE>(frame.sub);
+                if (Dialog() != nullptr &&
+                    !Dialog()->OnGameSceneMessage(status, frame.payload[0] == 1,
+                                                  frame.payload.data() + 1,
+                                                  static_cast<WORD>(size - 1))) {
+                    Log("OnGameSceneMessage(" + std::to_string(status) + ", " +
+                        std::to_string(size - 1) + " bytes) returned false");
+                }
+            });
+            break;
+        case FK_USER_ENTER:
+        case FK_USER_LEAVE:
+        case FK_USER_STATUS:
+        case FK_USER_SCORE: {
+            const WireUser w = *DecodeUser(p);
+            if (frame.kind == FK_USER_ENTER) {
+                UserEnter(w.user, w.watcher);
+            } else if (frame.kind == FK_USER_LEAVE) {
+                UserLeave(w.user, w.watcher);
+            } else if (frame.kind == FK_USER_STATUS) {
+                UserStatus(w.user, w.watcher);
+            } else {
+                UserScore(w.user, w.watcher);
+            }
+            break;
+        }
+        case FK_LOOKON_PERMISSION:
+            SetAllowLookon(p[0] == 1);
+            Deliver([this] {
+                if (Dialog() != nullptr) {
+                    Dialog()->OnLookonChanged(IsLookonMode(), nullptr, 0);
+                }
+            });
+            break;
+        case FK_SYSTEM_TEXT: {
+            std::string text(p.begin(), p.end());
+            text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
+            InsertSystemString(text);
+            break;
+        }
+        case FK_TABLE_INFO:
+            SetGameGenre(le::Get16(p, 0));
+            break;
+        case FK_RESET_TABLE:
+            ResetTable();
+            break;
+        default:
+            break;  // CheckServerFrame refused it
+    }
+}
+
+bool GameFrame::SendFrame(WORD kind, WORD sub, std::vector<BYTE> payload) {
+    if (!m_link || m_link->GetState() == ServerLink::State::Closed) {
+        return false;
+    }
+    return m_link->Send(FrameRecord{kind, sub, std::move(payload)});
+}
+
+bool GameFrame::SendData(WORD sub, const void* data, WORD size) {
+    const BYTE* bytes = static_cast<const BYTE*>(data);
+    return SendFrame(
+        FK_GAME_COMMAND, sub,
+        bytes != nullptr ? std::vector<BYTE>(bytes, bytes + size) : std::vector<BYTE>());
+}
+
+bool GameFrame::SendUserReady(const void* data, WORD size) {
+    const BYTE* bytes = static_cast<const BYTE*>(data);
+    return SendFrame(
+        FK_READY, 0,
+        bytes != nullptr ? std::vector<BYTE>(bytes, bytes + size) : std::vector<BYTE>());
+}
+
+bool GameFrame::SendContinueMatch(WORD mainCmd, WORD subCmd) {
+    std::vector<BYTE> payload;
+    le::Put16(payload, mainCmd);
+    le::Put16(payload, subCmd);
+    return SendFrame(FK_CONTINUE_MATCH, 0, std::move(payload));
+}
+
+void GameFrame::AllowUserLookon(DWORD userId, bool allow) {
+    FrameServices::AllowUserLookon(userId, allow);
+    std::vector<BYTE> payload;
+    le::Put32(payload, userId);
+    payload.push_back(allow ? 1 : 0);
+    SendFrame(FK_ALLOW_LOOKON, 0, std::move(payload));
+}
+
+void GameFrame::AddChat(ChatLine line) {
+    m_chat.push_back(line);
+    if (m_chatListener) {
+        m_chatListener(m_chat.back());
+    }
+}
+
+void GameFrame::InsertSystemString(const std::string& text) {
+    AddChat({ChatLine::Kind::System, text, 0, true});
+}
+
+void GameFrame::InsertGeneralString(const std::string& text, COLORREF color, bool newLine) {
+    AddChat({ChatLine::Kind::General, text, color, newLine});
+}
+
+void GameFrame::ActiveGameFrame() {
+    if (Dialog() != nullptr && Dialog()->IsWindow()) {
+        Dialog()->ShowWindow(Dialog()->IsZoomed() ? SW_SHOWMAXIMIZED : SW_SHOW);
+    }
+}
+
+void GameFrame::OnCloseRequested() {
+    if (m_closed) {
+        return;
+    }
+    CGameFrameDlg* dialog = Dialog();
+    const bool noFlee = dialog == nullptr || dialog->CanLeaveWithoutFlee();
+    if (!noFlee) {
+        Log("leaving while the hand runs: counted as fleeing");
+    }
+    if (m_link && m_link->GetState() == ServerLink::State::Open) {
+        SendFrame(FK_LEAVE, 0, {static_cast<BYTE>(noFlee ? 0 : 1)});
+        std::vector<FrameRecord> ignored;
+        m_link->Poll(ignored);
+    }
+    if (m_link) {
+        m_linkReported = true;  // our own close is no lost connection
+        m_link->Close("left the table");
+    }
+    m_pollWindow.Stop(kPollTimerId);
+    ClearGameTimers();
+    m_closed = true;
+    if (dialog != nullptr) {
+        dialog->DestroyWindow();
+    }
+    if (m_onClosed) {
+        m_onClosed();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+// The program's frame: users, status, look-on rights and game timers (FrameServices) over a
+// server link. A poll timer on a hidden window of its own moves the link's bytes and hands each
+// frame that arrived to the dialog, one at a time.
+//
+// A frame from the server that is too large, malformed or of an unknown kind closes the link
+// with one log line and one chat line, as does a lost connection; the table stays open.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/frame/FrameServices.h"
+#include "platform/frame/FrameTimerWindow.h"
+#include "platform/frame/ServerLink.h"
+
+namespace platform {
+
+struct ChatLine {
+    enum class Kind { System, General };
+    Kind kind = Kind::System;
+    std::string text;
+    COLORREF color = 0;
+    bool newLine = true;
+    bool operator==(const ChatLine&) const = default;
+};
+
+// The chat line shown when the link to the server closes by itself.
+extern const char* const kLinkLostText;
+
+class GameFrame final : public FrameServices {
+public:
+    // The link may be null: a table without a server (the replay viewer).
+    GameFrame(std::unique_ptr<ServerLink> link, std::optional<DWORD> meUserId);
+    ~GameFrame() override;
+
+    // Starts the link, says who we are and starts polling it. False when the link cannot start
+    // (reported like a lost link).
+    bool Connect();
+    // One round of the poll timer: link I/O, then the frames received, each delivered in turn.
+    void Poll();
+    static constexpr UINT kPollIntervalMs = 5;
+
+    ServerLink* Link() const { return m_link.get(); }
+    // The table was closed (WM_CLOSE): the dialog's window is gone and the owner may delete it.
+    bool IsClosed() const { return m_closed; }
+    void SetClosedHandler(std::function<void()> handler) { m_onClosed = std::move(handler); }
+
+    const std::vector<ChatLine>& Chat() const { return m_chat; }
+    // Called for every chat line as it is added (the desktop host's chat pane).
+    void SetChatListener(std::function<void(const ChatLine&)> listener) {
+        m_chatListener = std::move(listener);
+    }
+
+    bool SendData(WORD sub, const void* data, WORD size) override;
+    bool SendUserReady(const void* data, WORD size) override;
+    bool SendContinueMatch(WORD mainCmd, WORD subCmd) override;
+    void AllowUserLookon(DWORD userId, bool allow) override;
+    void InsertSystemString(const std::string& text) override;
+    void InsertGeneralString(const std::string& text, COLORREF color, bool newLine) override;
+    void ActiveGameFrame() override;
+    void OnCloseRequested() override;
+
+private:
+    bool SendFrame(WORD kind, WORD sub, std::vector<BYTE> payload);
+    void Dispatch(const FrameRecord& frame);
+    void AddChat(ChatLine line);
+    void ReportLinkClosed();
+
+    std::unique_ptr<ServerLink> m_link;
+    std::optional<DWORD> m_meUserId;
+    FrameTimerWindow m_pollWindow;
+    std::vector<ChatLine> m_chat;
+    std::function<void(const ChatLine&)> m_chatListener;
+    std::function<void()> m_onClosed;
+    bool m_linkReported = false;
+    bool m_closed = false;
+    bool m_polling = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,168 @@
+#include "platform/frame/GameFrameDlg.h"
+
+#include "platform/frame/FrameServices.h"
+#include "platform/frame/GameFrameView.h"
+#include "platform/frame/SeatNumbering.h"
+
+CGameFrameDlg::~CGameFrameDlg() {
+    if (m_pFrame != nullptr && m_pFrame->Dialog() == this) {
+        m_pFrame->Bind(nullptr);
+    }
+    DestroyWindow();
+}
+
+void CGameFrameDlg::AttachFrame(platform::FrameServices* frame) {
+    m_pFrame = frame;
+    if (m_pGameFrameView != nullptr) {
+        m_pGameFrameView->AttachFrame(frame);
+    }
+}
+
+bool CGameFrameDlg::CreateFrameWindow(const std::string& title, const CRect& rect) {
+    if (!CreateTopLevel(title, rect)) {
+        return false;
+    }
+    if (m_pGameFrameView != nullptr && !m_pGameFrameView->CreateChild(this, CRect())) {
+        DestroyWindow();
+        return false;
+    }
+    return true;
+}
+
+bool CGameFrameDlg::ShowWindow(int cmdShow) {
+    const bool wasVisible = CWnd::ShowWindow(cmdShow);
+    FitView();
+    return wasVisible;
+}
+
+void CGameFrameDlg::FitView() {
+    if (m_pGameFrameView == nullptr || !m_pGameFrameView->IsWindow() || !IsWindowVisible()) {
+        return;
+    }
+    CRect current;
+    m_pGameFrameView->GetWindowRect(&current);
+    ScreenToClient(&current);
+    if (current != GetClientRect()) {
+        m_pGameFrameView->MoveWindow(GetClientRect());
+    }
+}
+
+bool CGameFrameDlg::SendData(WORD sub, const void* data, WORD size) {
+    return m_pFrame != nullptr && m_pFrame->SendData(sub, data, size);
+}
+
+bool CGameFrameDlg::SendData(WORD sub) {
+    return SendData(sub, nullptr, 0);
+}
+
+bool CGameFrameDlg::SendData(WORD mainCmd, WORD subCmd) {
+    return m_pFrame != nullptr && m_pFrame->SendContinueMatch(mainCmd, subCmd);
+}
+
+bool CGameFrameDlg::SendUserReady(const void* data, WORD size) {
+    return m_pFrame != nullptr && m_pFrame->SendUserReady(data, size);
+}
+
+BYTE CGameFrameDlg::GetGameStatus() const {
+    return m_pFrame != nullptr ? m_pFrame->GetGameStatus() : 0;
+}
+
+void CGameFrameDlg::SetGameStatus(BYTE status) {
+    if (m_pFrame != nullptr) {
+        m_pFrame->SetGameStatus(status);
+    }
+}
+
+WORD CGameFrameDlg::GetGameGenre() const {
+    return m_pFrame != nullptr ? m_pFrame->GetGameGenre() : 0;
+}
+
+WORD CGameFrameDlg::GetMeChairID() const {
+    return m_pFrame != nullptr ? m_pFrame->GetMeChairID() : INVALID_CHAIR;
+}
+
+const tagUserData* CGameFrameDlg::GetMeUserData() const {
+    return m_pFrame != nullptr ? m_pFrame->GetMeUserData() : nullptr;
+}
+
+const tagUserData* CGameFrameDlg::GetUserData(WORD chair) const {
+    return m_pFrame != nullptr ? m_pFrame->GetUserData(chair) : nullptr;
+}
+
+bool CGameFrameDlg::IsLookonMode() const {
+    return m_pFrame != nullptr && m_pFrame->IsLookonMode();
+}
+
+bool CGameFrameDlg::IsAllowLookon() const {
+    return m_pFrame != nullptr && m_pFrame->IsAllowLookon();
+}
+
+bool CGameFrameDlg::IsAllowUserLookon() const {
+    return m_pFrame != nullptr && m_pFrame->IsAllowUserLookon();
+}
+
+void CGameFrameDlg::AllowUserLookon(DWORD userId, bool allow) {
+    if (m_pFrame != nullptr) {
+        m_pFrame->AllowUserLookon(userId, allow);
+    }
+}
+
+WORD CGameFrameDlg::SwitchViewChairID(WORD chair) const {
+    return m_pFrame != nullptr ? m_pFrame->SwitchViewChairID(chair)
+                               : platform::SwitchViewChairID(chair, INVALID_CHAIR);
+}
+
+bool CGameFrameDlg::SetGameTimer(WORD chair, UINT id, UINT seconds) {
+    return m_pFrame != nullptr && m_pFrame->SetGameTimer(chair, id, seconds);
+}
+
+bool CGameFrameDlg::KillGameTimer(UINT id) {
+    return m_pFrame != nullptr && m_pFrame->KillGameTimer(id);
+}
+
+void CGameFrameDlg::InsertSystemString(const std::string& text) {
+    if (m_pFrame != nullptr) {
+        m_pFrame->InsertSystemString(text);
+    }
+}
+
+void CGameFrameDlg::InsertGeneralString(const std::string& text, COLORREF color, bool newLine) {
+    if (m_pFrame != nullptr) {
+        m_pFrame->InsertGeneralString(text, color, newLine);
+    }
+}
+
+void CGameFrameDlg::ActiveGameFrame() {
+    if (m_pFrame != nullptr) {
+        m_pFrame->ActiveGameFrame();
+    }
+}
+
+void CGameFrameDlg::ExpandFrameControl(bool expand) {
+    if (m_pFrame != nullptr) {
+        m_pFrame->ExpandFrameControl(expand);
+    }
+}
+
+void CGameFrameDlg::EnableSound(bool enable) {
+    if (m_pFrame != nullptr) {
+        m_pFrame->EnableSound(enable);
+    }
+}
+
+LRESULT CGameFrameDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_SIZE:
+            FitView();
+            return 0;
+        case WM_CLOSE:
+            if (m_pFrame != nullptr) {
+                m_pFrame->OnCloseRequested();
+            } else {
+                DestroyWindow();
+            }
+            return 0;
+        default:
+            return CWnd::WindowProc(msg, wParam, lParam);
+    }
+}

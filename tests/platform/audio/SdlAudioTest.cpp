@@ -1,0 +1,91 @@
+#include "platform/audio/SdlAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A short MP3 made on the spot: MPEG-1 layer III frames (128 kbit/s, 44.1 kHz, mono) whose side
+// information is all zero, which decodes as silence.
+std::string WriteSilentMp3(const std::string& name, int frames) {
+    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    std::ofstream out(path, std::ios::binary);
+    std::vector<char> frame(417, 0);
+    frame[0] = static_cast<char>(0xFF);
+    frame[1] = static_cast<char>(0xFB);
+    frame[2] = static_cast<char>(0x90);
+    frame[3] = static_cast<char>(0xC0);
+    for (int i = 0; i < frames; ++i) {
+        out.write(frame.data(), static_cast<std::streamsize>(frame.size()));
+    }
+    return path;
+}
+
+class SdlAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
+TEST_F(SdlAudioTest, OpensAndPlaysAnMp3UnderTheDummyDriver) {
+    const std::string path = WriteSilentMp3("morvelt_audio_test.mp3", 80);
+    std::vector<std::string> log;
+    platform::SdlAudio audio([&](const std::string& line) { log.push_back(line); });
+    ASSERT_TRUE(audio.Init()) << (log.empty() ? "" : log.front());
+
+    const platform::AudioStream music = audio.CreateStream(path);
+    const platform::AudioStream effect = audio.CreateStream(path);
+    ASSERT_NE(music, 0u);
+    ASSERT_NE(effect, 0u);
+    EXPECT_NE(music, effect);
+    EXPECT_TRUE(audio.SetLoop(music, true));
+
+    EXPECT_FALSE(audio.IsPlaying(music));
+    EXPECT_TRUE(audio.Play(music));
+    EXPECT_TRUE(audio.Play(effect));
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_TRUE(audio.IsPlaying(effect));
+
+    EXPECT_TRUE(audio.Stop(music));
+    EXPECT_FALSE(audio.IsPlaying(music));
+    EXPECT_TRUE(audio.IsPlaying(effect));
+    EXPECT_TRUE(audio.Play(music));  // from the start again
+    EXPECT_TRUE(audio.IsPlaying(music));
+
+    audio.Shutdown();
+    EXPECT_FALSE(audio.IsReady());
+    EXPECT_FALSE(audio.IsPlaying(effect));
+    EXPECT_FALSE(audio.Play(effect));
+    std::filesystem::remove(path);
+}
+
+TEST_F(SdlAudioTest, MissingFilesAndUnknownStreamsAreHarmless) {
+    platform::SdlAudio audio([](const std::string&) {});
+    ASSERT_TRUE(audio.Init());
+    EXPECT_EQ(audio.CreateStream("/nonexistent/bgm.mp3"), 0u);
+    EXPECT_FALSE(audio.Play(0));
+    EXPECT_FALSE(audio.Play(12345));
+    EXPECT_FALSE(audio.Stop(12345));
+    EXPECT_FALSE(audio.IsPlaying(12345));
+    audio.FreeStream(12345);
+}
+
+TEST_F(SdlAudioTest, WithoutDeviceEveryCallIsSilentAndTheLogSaysSoOnce) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::vector<std::string> log;
+    platform::SdlAudio audio([&](const std::string& line) { log.push_back(line); });
+    EXPECT_FALSE(audio.Init());
+    EXPECT_FALSE(audio.Init());
+    EXPECT_EQ(log.size(), 1u);
+    const std::string path = WriteSilentMp3("morvelt_audio_nodev.mp3", 4);
+    EXPECT_EQ(audio.CreateStream(path), 0u);
+    EXPECT_FALSE(audio.Play(1));
+    audio.Shutdown();
+    std::filesystem::remove(path);
+}
+
+}  // namespace

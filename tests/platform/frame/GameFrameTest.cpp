@@ -1,0 +1,301 @@
+#include "platform/frame/GameFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/HeadlessHost.h"
+#include "platform/frame/GameFrameApp.h"
+#include "platform/frame/LoopbackLink.h"
+#include "platform/frame/RecordingDialog.h"
+
+namespace {
+
+using namespace platform;
+using frametest::RecordingDialog;
+
+tagUserData User(DWORD id, WORD chair, const char* name, BYTE status = US_SIT) {
+    tagUserData u;
+    u.dwUserID = id;
+    u.wChairID = chair;
+    u.cbUserStatus = status;
+    SetUserText(u.szName, name);
+    return u;
+}
+
+// The application over a loopback link; the test plays the server.
+class LoopbackApp : public CGameFrameApp {
+public:
+    explicit LoopbackApp(DWORD me) : m_me(me) {}
+    CGameFrameDlg* CreateGameFrameDlg() override { return dialog = new RecordingDialog; }
+    std::unique_ptr<GameFrame> CreateFrame() override {
+        auto owned = std::make_unique<LoopbackLink>();
+        link = owned.get();
+        auto frame = std::make_unique<GameFrame>(std::move(owned), m_me);
+        frame->SetLogSink([this](const std::string& line) { log.push_back(line); });
+        return frame;
+    }
+
+    RecordingDialog* dialog = nullptr;
+    LoopbackLink* link = nullptr;
+    std::vector<std::string> log;
+
+private:
+    DWORD m_me;
+};
+
+class GameFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(app.InitInstance()); }
+    void Step(std::uint64_t ms = 10) { host.Advance(ms); }
+    void SeatFour() {
+        const char* names[] = {"east", "south", "me", "north"};
+        for (WORD c = 0; c < 4; ++c) {
+            app.link->Push(FK_USER_ENTER, 0, EncodeUser(User(10 + c, c, names[c]), false));
+        }
+        Step();
+    }
+    GameFrame& Frame() { return *app.GetFrame(); }
+    std::vector<std::string>& Log() { return app.dialog->log; }
+
+    HeadlessHost host;
+    LoopbackApp app{12};  // user 12 sits at chair 2
+};
+
+TEST_F(GameFrameTest, OpensTheTableInTheOrderTheGameNeeds) {
+    EXPECT_EQ(Log(), (std::vector<std::string>{"dialog.ctor", "view.OnCreate main=dialog",
+                                               "InitGameFrame", "view.Layout 1024x768"}));
+    EXPECT_EQ(AfxGetMainWnd(), app.dialog);
+    // We said who we are.
+    const auto sent = app.link->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (FrameRecord{FK_HELLO, 0, {12, 0, 0, 0}}));
+
+    Log().clear();
+    const char* names[] = {"east", "south", "me", "north"};
+    for (WORD c = 0; c < 4; ++c) {
+        app.link->Push(FK_USER_ENTER, 0, EncodeUser(User(10 + c, c, names[c]), false));
+    }
+    app.link->Push(FK_SCENE, 0, {0, 0xAB, 0xCD});
+    app.link->Push(FK_GAME, 101, std::vector<BYTE>(652, 1));
+    EXPECT_TRUE(Log().empty());  // nothing arrives before the loop polls
+    Step();
+    EXPECT_EQ(Log(),
+              (std::vector<std::string>{"enter east 0", "enter south 1", "enter me 2",
+                                        "enter north 3", "scene 0 player 2", "game 101 652"}));
+}
+
+TEST_F(GameFrameTest, UsersByChairAndByViewChair) {
+    SeatFour();
+    EXPECT_EQ(Frame().GetMeChairID(), 2);
+    EXPECT_STREQ(Frame().GetMeUserData()->szName, "me");
+    for (WORD c = 0; c < 4; ++c) {
+        ASSERT_NE(Frame().GetUserData(c), nullptr);
+        EXPECT_EQ(Frame().GetUserData(c)->wChairID, c);
+    }
+    for (WORD bad : {WORD{4}, WORD{100}, WORD{0xFFFF}}) {
+        EXPECT_EQ(Frame().GetUserData(bad), nullptr);
+        EXPECT_EQ(app.dialog->View().GetUserInfo(bad), nullptr);
+    }
+    EXPECT_STREQ(app.dialog->View().GetUserInfo(2)->szName, "me");
+    EXPECT_STREQ(app.dialog->View().GetUserInfo(0)->szName, "east");
+    EXPECT_FALSE(Frame().IsLookonMode());
+
+    app.link->Push(FK_USER_LEAVE, 0, EncodeUser(User(13, 3, "north"), false));
+    Step();
+    EXPECT_EQ(Log().back(), "leave north 3");
+    EXPECT_EQ(Frame().GetUserData(3), nullptr);
+    EXPECT_EQ(app.dialog->View().GetUserInfo(3), nullptr);
+}
+
+TEST_F(GameFrameTest, WatcherOfAChair) {
+    SeatFour();
+    tagUserData me = User(12, 1, "me");
+    app.link->Push(FK_USER_LEAVE, 0, EncodeUser(User(12, 2, "me"), false));
+    app.link->Push(FK_USER_ENTER, 0, EncodeUser(me, true));
+    app.link->Push(FK_LOOKON_PERMISSION, 0, {1});
+    Step();
+    EXPECT_TRUE(Frame().IsLookonMode());
+    EXPECT_EQ(Frame().GetMeChairID(), 1);
+    EXPECT_STREQ(Frame().GetUserData(1)->szName, "south");  // the player, not the watcher
+    EXPECT_TRUE(Frame().IsAllowLookon());
+    EXPECT_EQ(Log().back(), "lookon");
+}
+
+TEST_F(GameFrameTest, GameTimerTicksEverySecondDownToZeroThenStops) {
+    SeatFour();
+    Log().clear();
+    ASSERT_TRUE(app.dialog->SetGameTimer(3, 4, 3));
+    EXPECT_EQ(app.dialog->View().GetUserTimer(Frame().SwitchViewChairID(3)), 3);
+    Step(999);
+    EXPECT_TRUE(Log().empty());
+    Step(1);
+    EXPECT_EQ(app.dialog->View().GetUserTimer(3), 2);
+    Step(5000);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"timer 3 2 4", "timer 3 1 4", "timer 3 0 4"}));
+    EXPECT_FALSE(Frame().GameTimers().IsRunning(4));
+    EXPECT_EQ(app.dialog->View().GetUserTimer(3), 0);
+}
+
+TEST_F(GameFrameTest, SeveralTimersReplaceAndKillZeroAsAnOrdinaryId) {
+    SeatFour();
+    Log().clear();
+    app.dialog->SetGameTimer(0, 0, 5);
+    app.dialog->SetGameTimer(1, 209, 2);
+    app.dialog->SetGameTimer(2, 3, 9);
+    Step(500);
+    app.dialog->SetGameTimer(2, 3, 1);  // replaces the 9 s count-down, from now
+    EXPECT_TRUE(app.dialog->KillGameTimer(0));
+    EXPECT_FALSE(app.dialog->KillGameTimer(0));
+    Step(1500);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"timer 1 1 209", "timer 2 0 3", "timer 1 0 209"}));
+    EXPECT_EQ(Frame().GameTimers().Count(), 0u);
+}
+
+TEST_F(GameFrameTest, ResettingTheTableStopsTheGameTimers) {
+    SeatFour();
+    app.dialog->SetGameTimer(2, 214, 30);
+    app.dialog->SetGameTimer(2, 209, 60);
+    Log().clear();
+    app.link->Push(FK_RESET_TABLE, 0, {});
+    Step();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"ResetGameFrame"}));
+    EXPECT_EQ(Frame().GameTimers().Count(), 0u);
+    Step(60000);
+    EXPECT_EQ(Log().size(), 1u);
+}
+
+// A frame event asked for while a handler runs waits for the handler to return.
+TEST_F(GameFrameTest, DeliveriesNeverNest) {
+    SeatFour();
+    Log().clear();
+    app.dialog->onTimer = [&](WORD, UINT, UINT) {
+        Frame().ResetTable();
+        Log().push_back("handler done");
+    };
+    app.dialog->SetGameTimer(0, 10, 1);
+    Step(1000);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"timer 0 0 10", "handler done", "ResetGameFrame"}));
+}
+
+TEST_F(GameFrameTest, SendsGoToTheServerAndNoReplyArrivesInsideTheCall) {
+    SeatFour();
+    app.link->TakeSent();
+    app.dialog->onGame = [&](WORD) {
+        const BYTE cmd[4] = {1, 2, 3, 4};
+        const std::size_t before = Log().size();
+        EXPECT_TRUE(app.dialog->SendData(2, cmd, 4));
+        EXPECT_EQ(Log().size(), before);
+    };
+    app.link->Push(FK_GAME, 102, {});
+    app.link->Push(FK_GAME, 103, {});
+    Step();
+    app.dialog->onGame = nullptr;
+    app.dialog->SendData(3);
+    app.dialog->SendData(1, 3);
+    app.dialog->SendUserReady(nullptr, 0);
+    app.dialog->AllowUserLookon(0, true);
+    EXPECT_TRUE(Frame().IsAllowUserLookon());
+    const auto sent = app.link->TakeSent();
+    ASSERT_EQ(sent.size(), 6u);
+    EXPECT_EQ(sent[0], (FrameRecord{FK_GAME_COMMAND, 2, {1, 2, 3, 4}}));
+    EXPECT_EQ(sent[2], (FrameRecord{FK_GAME_COMMAND, 3, {}}));
+    EXPECT_EQ(sent[3], (FrameRecord{FK_CONTINUE_MATCH, 0, {1, 0, 3, 0}}));
+    EXPECT_EQ(sent[4], (FrameRecord{FK_READY, 0, {}}));
+    EXPECT_EQ(sent[5], (FrameRecord{FK_ALLOW_LOOKON, 0, {0, 0, 0, 0, 1}}));
+}
+
+TEST_F(GameFrameTest, HandlerFalseIsLoggedAndTheLinkGoesOn) {
+    SeatFour();
+    app.dialog->gameResult = false;
+    app.link->Push(FK_GAME, 111, {});
+    Step();
+    app.dialog->gameResult = true;
+    app.link->Push(FK_GAME, 102, {});
+    Step();
+    ASSERT_EQ(app.log.size(), 1u);
+    EXPECT_NE(app.log[0].find("OnGameMessage(111"), std::string::npos);
+    EXPECT_EQ(Log().back(), "game 102 0");
+    EXPECT_EQ(app.link->GetState(), ServerLink::State::Open);
+}
+
+TEST_F(GameFrameTest, BadFramesCloseTheLinkWithOneLogLineAndOneChatLine) {
+    struct Case {
+        const char* name;
+        std::vector<BYTE> bytes;
+        const char* logged;
+    };
+    auto badUser = EncodeFrame({FK_USER_ENTER, 0, EncodeUser(User(1, 7, "x"), false)});
+    const Case cases[] = {
+        {"too large", {FK_GAME, 0, 101, 0, 0xFF, 0xFF}, "too large"},
+        {"unknown kind", EncodeFrame({77, 0, {}}), "unknown kind"},
+        {"malformed user", badUser, "chair 7"},
+        {"scene without flag", EncodeFrame({FK_SCENE, 103, {}}), "watcher flag"},
+    };
+    for (const Case& c : cases) {
+        HeadlessHost caseHost;
+        LoopbackApp caseApp(12);
+        ASSERT_TRUE(caseApp.InitInstance());
+        caseApp.dialog->log.clear();
+        caseApp.link->Push(FK_GAME, 102, {});
+        caseApp.link->PushBytes(c.bytes);
+        caseApp.link->Push(FK_GAME, 103, {});
+        caseHost.Advance(50);
+        EXPECT_EQ(caseApp.dialog->log, (std::vector<std::string>{"game 102 0"})) << c.name;
+        EXPECT_EQ(caseApp.link->GetState(), ServerLink::State::Closed) << c.name;
+        ASSERT_EQ(caseApp.log.size(), 1u) << c.name;
+        EXPECT_NE(caseApp.log[0].find(c.logged), std::string::npos) << caseApp.log[0];
+        ASSERT_EQ(caseApp.GetFrame()->Chat().size(), 1u) << c.name;
+        EXPECT_EQ(caseApp.GetFrame()->Chat()[0].text, kLinkLostText);
+        caseApp.ExitInstance();
+    }
+}
+
+TEST_F(GameFrameTest, LostConnectionIsReportedInTheChat) {
+    SeatFour();
+    app.link->Push(FK_SYSTEM_TEXT, 0, {'h', 'i', 0, 'x'});
+    app.link->Drop("the server closed the connection");
+    Step();
+    ASSERT_EQ(Frame().Chat().size(), 2u);
+    EXPECT_EQ(Frame().Chat()[0], (ChatLine{ChatLine::Kind::System, "hi", 0, true}));
+    EXPECT_EQ(Frame().Chat()[1].text, kLinkLostText);
+    EXPECT_EQ(app.log.size(), 1u);
+    EXPECT_FALSE(app.dialog->SendData(3));
+}
+
+TEST_F(GameFrameTest, CloseAsksTheDialogThenLeavesAndDestroysTheWindow) {
+    SeatFour();
+    app.link->TakeSent();
+    app.dialog->canLeave = false;
+    app.dialog->SetGameTimer(2, 3, 10);
+    app.dialog->PostMessage(WM_CLOSE);
+    Step();
+    const auto sent = app.link->Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (FrameRecord{FK_LEAVE, 0, {1}}));
+    EXPECT_FALSE(app.dialog->IsWindow());
+    EXPECT_TRUE(app.IsFinished());
+    EXPECT_EQ(Frame().GameTimers().Count(), 0u);
+    EXPECT_TRUE(Frame().Chat().empty());  // our own close is no lost connection
+    app.ExitInstance();
+    EXPECT_EQ(app.GetMainDialog(), nullptr);
+}
+
+TEST_F(GameFrameTest, RepaintRequestsFromAnotherThreadArePostedToTheUiThread) {
+    auto& view = app.dialog->View();
+    host.PaintNow();
+    const std::size_t before = view.RepaintRequests();
+    std::thread worker([&] {
+        view.UpdateGameView(nullptr);
+        view.UpdateGameView(nullptr);
+    });
+    worker.join();
+    EXPECT_EQ(view.RepaintRequests(), before);  // not touched off the UI thread
+    host.DrainPosted();
+    EXPECT_EQ(view.RepaintRequests(), before + 1);  // the two posts were one
+    view.UpdateGameView(nullptr);
+    EXPECT_EQ(view.RepaintRequests(), before + 2);
+    EXPECT_EQ(host.PaintNow(), 1u);
+}
+
+}  // namespace
