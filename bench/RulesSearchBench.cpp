@@ -2,40 +2,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sstream>
 #include <string>
 
+#include "bench/BenchCards.h"
 #include "rules/MorveltCardAnalyse.h"
 
 namespace {
 
-CCardList Cards(const std::string& texts) {
-    CCardList list;
-    bool used[DeckCardCount] = {};
-    std::istringstream in(texts);
-    std::string text;
-    while (in >> text) {
-        const BYTE byte = TextToCard(text);
-        for (int id = 0; id < DeckCardCount; ++id) {
-            if (!used[id] && DeckCardTable[id] == byte) {
-                used[id] = true;
-                list.push_back(MakeTaggedCard(id));
-                break;
-            }
-        }
-    }
-    return list;
-}
-
-// Level 7 throughout; every hand holds both wild hearts.
-const char* const kHands[] = {
-    // Many equal values.
-    "S3 S3 D3 D3 C3 C3 H3 S4 S4 D4 D4 C4 C4 H4 H4 S5 S5 D5 D5 C5 H7 H7 SQ SQ DQ DQ CQ",
-    // Long runs: 3 to A twice over, with jokers.
-    "S3 D4 C5 H6 S7 D8 C9 HT SJ DQ CK HA D3 S4 D5 C6 H8 S9 DT CJ HQ SK H7 H7 RR rr S2",
-    // A mix: pairs and triples along a run, bombs, jokers.
-    "S5 D5 C5 S6 D6 C6 S8 D8 S9 D9 ST DT CT HT SJ DJ SK DK CK HK SA H7 H7 RR RR rr rr",
-};
+using benchcards::Cards;
+using benchcards::kHardHands;
 
 struct TypedTurn {
     CardType type;
@@ -59,7 +34,7 @@ void BM_SearchPlays(benchmark::State& state) {
     engine.Init();
     engine.m_bLevelValue = 7;
     const TypedTurn& t = kTurns[state.range(0)];
-    CCardList hand = Cards(kHands[state.range(1)]);
+    CCardList hand = Cards(kHardHands[state.range(1)]);
     CCardList turn = Cards(t.turn);
     engine.SortByLogicValue(hand);
     engine.SortByLogicValue(turn);

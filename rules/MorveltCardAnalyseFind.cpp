@@ -52,6 +52,10 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
         return;
     const int wild = *firstWild;
     const auto wildAt = firstWild - hand.begin();
+    // The nested searches remove duplicates from the whole list. Removing the earlier ones now
+    // keeps the plays before each trial in place, so the plays a trial appends are exactly
+    // those from its starting size on and all of them get the wild card back.
+    RemoveDuplicatePlays(out);
     CCardList trial;
     for (const int candidate : candidates) {
         trial = hand;
