@@ -126,11 +126,11 @@ WPARAM Host::ButtonState(WPARAM keys) const {
     return (keys & ~static_cast<WPARAM>(MK_LBUTTON | MK_RBUTTON | 0x0010)) | m_buttons;
 }
 
-void Host::MousePress(CWnd& wnd, MouseButton button, CPoint pt, WPARAM keys) {
+void Host::MousePress(CWnd& wnd, MouseButton button, CPoint pt, WPARAM keys, std::uint64_t timeMs) {
     Hover(wnd, pt);
     CWnd* target = Route(wnd, pt);
     const CPoint screen = *m_cursor;
-    const std::uint64_t now = m_loop.NowMs();
+    const std::uint64_t now = timeMs == kNow ? m_loop.NowMs() : timeMs;
     m_buttons |= ButtonBit(button);
 
     UINT msg = DownMessage(button);

@@ -83,7 +83,14 @@ public:
 
     // Native input, turned into window messages. Points are in wnd's client coordinates.
     // While a window holds the capture, input for any other window goes to it instead.
-    void MousePress(CWnd& wnd, MouseButton button, CPoint pt, WPARAM keys = 0);
+    // timeMs is when the press happened, for the double-click test: the event's own time stamp
+    // where the native side has one (any fixed origin), else the loop's clock.
+    static constexpr std::uint64_t kNow = UINT64_MAX;
+    void MousePress(CWnd& wnd,
+                    MouseButton button,
+                    CPoint pt,
+                    WPARAM keys = 0,
+                    std::uint64_t timeMs = kNow);
     void MouseRelease(CWnd& wnd, MouseButton button, CPoint pt, WPARAM keys = 0);
     void MouseMove(CWnd& wnd, CPoint pt, WPARAM keys = 0);
     // delta in WHEEL_DELTA units (120 per notch, positive away from the user).

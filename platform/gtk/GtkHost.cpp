@@ -187,7 +187,7 @@ struct GtkCallbacks {
         peer->host->MousePress(
             *peer->wnd, button,
             CPoint(static_cast<int>(std::floor(ev->x)), static_cast<int>(std::floor(ev->y))),
-            KeyFlags(ev->state));
+            KeyFlags(ev->state), ev->time);  // the server's time stamp, not when we got to it
         return TRUE;
     }
     static gboolean Release(GtkWidget*, GdkEventButton* ev, gpointer data) {
