@@ -1,0 +1,138 @@
+// The program's frame, opened by the application base with a minimal game dialog, against the
+// scripted server over TCP on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/HeadlessHost.h"
+#include "platform/frame/GameFrameApp.h"
+#include "platform/frame/RecordingDialog.h"
+#include "platform/testing/ScriptedServer.h"
+
+namespace {
+
+using namespace platform;
+using frametest::RecordingDialog;
+
+class TcpApp : public CGameFrameApp {
+public:
+    CGameFrameDlg* CreateGameFrameDlg() override { return dialog = new RecordingDialog; }
+    std::unique_ptr<GameFrame> CreateFrame() override {
+        auto frame = CGameFrameApp::CreateFrame();
+        frame->SetLogSink([this](const std::string& line) { log.push_back(line); });
+        return frame;
+    }
+    RecordingDialog* dialog = nullptr;
+    std::vector<std::string> log;
+};
+
+std::string UserHex(DWORD id, WORD chair, const char* name) {
+    tagUserData u;
+    u.dwUserID = id;
+    u.wChairID = chair;
+    u.cbUserStatus = US_SIT;
+    SetUserText(u.szName, name);
+    return ToHex(EncodeUser(u, false));
+}
+
+TEST(EndToEndTest, FrameTalksToTheScriptedServerOverTcp) {
+    std::vector<BYTE> start(652);
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        start[i] = static_cast<BYTE>(i * 7);
+    }
+    std::vector<BYTE> answer(112);
+    for (std::size_t i = 0; i < answer.size(); ++i) {
+        answer[i] = static_cast<BYTE>(255 - i);
+    }
+    const std::string script =
+        "# who we are, then the table\n"
+        "expect hello 0 0c000000\n"
+        "send table_info 0 04000000\n"
+        "send user_enter 0 " +
+        UserHex(10, 0, "east") +
+        "\n"
+        "send user_enter 0 " +
+        UserHex(11, 1, "south") +
+        "\n"
+        "send user_enter 0 " +
+        UserHex(12, 2, "me") +
+        "\n"
+        "send user_enter 0 " +
+        UserHex(13, 3, "north") +
+        "\n"
+        "send scene 0 00a1a2a3\n"
+        "send game 101 " +
+        ToHex(start) +
+        "\n"
+        "expect command 2 " +
+        ToHex(answer) +
+        "\n"
+        "# a frame of an unknown kind: the client must hang up\n"
+        "raw 4d0000000000\n"
+        "send game 102 -\n"
+        "closed\n";
+    std::string error;
+    auto steps = ParseServerScript(script, &error);
+    ASSERT_TRUE(steps.has_value()) << error;
+    ScriptedServer server(std::move(*steps));
+    ASSERT_TRUE(server.Start());
+
+    HeadlessHost host;
+    TcpApp app;
+    app.SetCommandLine(CommandLine("/opt/morvelt/morvelt",
+                                   {"/Server:" + server.Address(), "/UserID:12", "/Attribute:4"}));
+    ASSERT_TRUE(app.InitInstance());
+    app.dialog->onGame = [&](WORD sub) {
+        if (sub == 101) {
+            app.dialog->SendData(2, answer.data(), static_cast<WORD>(answer.size()));
+        }
+    };
+    for (int i = 0; i < 20000 && !server.Done(); ++i) {
+        host.Advance(GameFrame::kPollIntervalMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    host.Advance(GameFrame::kPollIntervalMs);
+    server.Join();
+
+    EXPECT_TRUE(server.Passed()) << (server.Failures().empty() ? "" : server.Failures()[0]);
+    auto& log = app.dialog->log;
+    const std::vector<std::string> after(log.begin() + 4, log.end());  // past the opening
+    EXPECT_EQ(after,
+              (std::vector<std::string>{"enter east 0", "enter south 1", "enter me 2",
+                                        "enter north 3", "scene 0 player 3", "game 101 652"}));
+    EXPECT_EQ(app.dialog->lastData, start);
+    EXPECT_EQ(app.dialog->GetGameGenre(), 4);
+    EXPECT_EQ(app.dialog->GetMeChairID(), 2);
+    ASSERT_EQ(app.log.size(), 1u);
+    EXPECT_NE(app.log[0].find("unknown kind"), std::string::npos) << app.log[0];
+    ASSERT_EQ(app.GetFrame()->Chat().size(), 1u);
+    EXPECT_EQ(app.GetFrame()->Chat()[0].text, kLinkLostText);
+    EXPECT_TRUE(app.dialog->IsWindow());  // the table stays open
+    EXPECT_EQ(std::string(app.m_lpCmdLine),
+              "/Server:" + server.Address() + " /UserID:12 /Attribute:4");
+}
+
+TEST(EndToEndTest, NoServerListeningIsALostLinkNotACrash) {
+    HeadlessHost host;
+    TcpApp app;
+    app.SetCommandLine(CommandLine("/opt/morvelt/morvelt", {"/Server:127.0.0.1:1", "/UserID:5"}));
+    ASSERT_TRUE(app.InitInstance());
+    for (int i = 0; i < 2000 && app.GetFrame()->Chat().empty(); ++i) {
+        host.Advance(GameFrame::kPollIntervalMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(app.GetFrame()->Chat().size(), 1u);
+    EXPECT_EQ(app.GetFrame()->Chat()[0].text, kLinkLostText);
+    EXPECT_EQ(app.log.size(), 1u);
+}
+
+TEST(EndToEndTest, ScriptErrorsNameTheLine) {
+    std::string error;
+    EXPECT_FALSE(ParseServerScript("send game 101 -\nexpect nosuchkind 0 -\n", &error));
+    EXPECT_NE(error.find("line 2"), std::string::npos);
+    EXPECT_FALSE(ParseServerScript("raw abc\n", &error));
+    EXPECT_FALSE(ParseServerScript("dance\n", &error));
+}
+
+}  // namespace
