@@ -1,0 +1,337 @@
+#pragma once
+// CGameClientView: the window the table is drawn in. The game dialog holds one view and drives
+// it through its setters and by reaching into its public members (buttons, hand controls,
+// panels, sprite manager, display fields). The view draws everything into one back buffer, 12
+// pixels wider and higher than its client area, and copies it to the window in one block from
+// the shake origin; it turns its buttons and the mouse into the dialog's private messages.
+
+#include <string>
+
+#include "platform/Markup.h"
+#include "platform/SkinImage.h"
+#include "platform/Types.h"
+#include "platform/WebPageOpener.h"
+#include "platform/frame/GameFrameView.h"
+#include "platform/frame/ShowView.h"
+#include "platform/frame/ShowViewManager.h"
+#include "view/FalmoEndDlg.h"
+#include "view/GameLevelManager.h"
+#include "view/LayoutPoints.h"
+#include "view/LayoutReader.h"
+#include "view/LevelInfo.h"
+#include "view/MorveltCardControl.h"
+#include "view/UIEndInfo.h"
+#include "view/UIHistoryInfo.h"
+#include "view/UIMatchEnd.h"
+#include "view/UIOstrelMatchEnd.h"
+#include "view/UIPelmoEndInfo.h"
+#include "view/UITVScoreInfo.h"
+#include "view/UITreasureEndInfo.h"
+#include "widgets/CartManager.h"
+#include "widgets/ControlManager.h"
+#include "widgets/ControlOwner.h"
+#include "widgets/DWidget.h"
+#include "widgets/DigitImage.h"
+#include "widgets/EventDownButton.h"
+#include "widgets/HoverButton.h"
+#include "widgets/UIButton.h"
+#include "widgets/UIChooseMode.h"
+#include "widgets/UIImage.h"
+
+class CGameClientView : public CGameFrameView,
+                        public CDWidget,
+                        public IControlOwner,
+                        public tagLayoutPoints,
+                        private ILayoutTarget {
+public:
+    static constexpr int kSeats = 4;
+    static constexpr WORD kAllSeats = 0xFFFF;
+    // The back buffer is this much wider and higher than the client area.
+    static constexpr int kBufferMargin = 12;
+
+    CGameClientView();
+    ~CGameClientView() override;
+
+    // Window messages: the containers first, then the view's own handlers.
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    bool OnCommand(WPARAM wParam, LPARAM lParam);
+
+    // The frame view's table operations.
+    void ResetTableView() override;
+    void LayoutTableView(int nWidth, int nHeight) override;
+    void DrawTableView(CDC* pDC, int nWidth, int nHeight) override;
+    int ApplyCommandLine(const char* pszCommandLine) override;
+    int OnEventSetCursor(UINT nControlID) override;
+    int OnEventOutCard() override;
+
+    // Widget-root operations the view gives a meaning.
+    void Invalidate(const CRect* pRect) override;
+    bool OnLButtonDblClk(int x, int y) override;
+    bool OnMouseWheel(int x, int y, short delta) override;
+    bool OnNotify(int code, CDWidget* sender) override;
+
+    // The containers' owner.
+    void SendCommand(UINT id, LPARAM lParam) override;
+    void RequestRepaint() override;
+    CPoint CursorClientPos() const override;
+    void TakeFocus() override;
+    void SetPointerGrab(bool grab) override;
+    bool HoldsPointerGrab() const override;
+
+    // Layout with the current client size.
+    void UpdateLayout();
+    // The folder of the layout and sprite files: the frame's work directory and the
+    // application's name, unless set.
+    void SetConfigFolder(const std::string& strFolder) { m_strConfigFolder = strFolder; }
+    std::string GetConfigFolder() const;
+
+    // Skin and pictures.
+    static std::string GetResourcePath(const std::string& strName);
+    void LoadImages();
+    void LoadPelmoSkin();
+    static void ReloadImage(CSkinImage* pImage, const char* pszPath);
+    static bool IsMatchLogoRange(WORD id) { return id >= 531 && id <= 630; }
+
+    // Per-seat display state. Seats are view seats; out-of-range seats are ignored.
+    void SetPassFlag(WORD wChairID, bool bPass);
+    void SetCardCount(WORD wChairID, BYTE cbCount);
+    void DecreaseCardCount(WORD wChairID, DWORD n);
+    BYTE GetCardCount(WORD wChairID) const;
+    void SetHideCardCount(bool bHide);
+    void SetUserTrustee(WORD wChairID, DWORD bTrustee);
+    DWORD IsMeTrustee() const { return m_dwTrustee[2]; }
+    void SetTrusteeMode(DWORD dwMode);
+    void SetTributeState(WORD wChairID, BYTE cbState);
+    void SetTributePhase(BYTE cbPhase);
+    void SetTributePairs(const WORD wPair[4]);
+    void SetTributeCard(WORD wChairID, DWORD dwCard);
+    void StartTributeAnimation();
+    void StopTributeAnimation();
+    void SetLevelInfo(const tagLevelInfo* pLevelInfo);
+    void SetTableMode(const DWORD dwMode[2]);
+    bool IsPelmoMode() const { return m_dwTableMode >= 4 && m_dwTableMode <= 7; }
+    bool IsPelmoNormalMode() const { return m_dwTableMode == 4 || m_dwTableMode == 5; }
+    void SetSeatDirection(int nDirection);
+    int GetSeatDirection() const { return m_nSeatDirection; }
+    void SetCardLayoutMode(BYTE cbMode);
+    void SetCardBackStyle(BYTE cbColumn);
+    void SetActionButtonsY(int y);
+    void DisableTypeButtons();
+    void SetTVMode(bool bTVMode);
+    void SetTVTitles(const char szText[6][32]);
+    void SetReplayMode(bool bReplay);
+    void SetReplayClock(WORD wChairID, BYTE cbSeconds, bool bClearOthers);
+    void SetReplayUser(BYTE index, const tagUserData* pUser);
+    void SetReplayPause(bool bPause) { m_bReplayPause = bPause; }
+    void ShowTipMessage(const std::string& strText);
+    void ShowNotice(const std::string& strText);
+    // Stored for the dialog; the table draws no finishing order, TV names or trust requests.
+    void SetUserRank(WORD wChairID, WORD wRank);
+    void SetTVName(WORD wChairID, const std::string& strName);
+    void SetTrustRequest(WORD wChairID, DWORD dwRequest);
+    WORD GetUserRank(WORD wChairID) const {
+        return wChairID < kSeats ? m_wUserRank[wChairID] : 0xFFFF;
+    }
+    DWORD GetTrustRequest(WORD wChairID) const {
+        return wChairID < kSeats ? m_dwTrustRequest[wChairID] : 0;
+    }
+
+    // Names shortened at a width limit (see view/LegacyText.h); an empty source leaves *pDst.
+    static void TruncateName(const std::string& strSrc, std::string* pDst, BYTE nMax);
+    static void TruncateNameBracket(const std::string& strSrc, std::string* pDst, BYTE nMax);
+
+    // Shake and timers.
+    void StartShake();
+    void StopShake();
+    void OnTimer(UINT nIDEvent);
+
+    bool IsShowLastTurn() const { return m_bShowLastTurn != 0; }
+    void SetShowLastTurn(bool bShow) { m_bShowLastTurn = bShow; }
+    BYTE GetTributePhase() const { return m_cbTributePhase; }
+    WORD GetMatchAttribute() const { return m_wMatchAttribute; }
+    bool IsReplayMode() const { return m_bReplayMode != 0; }
+    DWORD GetTrusteeMode() const { return m_dwTrusteeMode; }
+    const CPoint& GetShakeOrigin() const { return m_ptShakeOrigin; }
+    bool HasBackBuffer() const { return !m_imgBackBuffer.IsNull(); }
+    const CSkinImage& GetBackBuffer() const { return m_imgBackBuffer; }
+
+    // Where the payment page opens; the frame's opener when none is set.
+    void SetUrlOpener(platform::WebPageOpener* pOpener) { m_pUrlOpener = pOpener; }
+    // The payment page's scheme and host, a setting (the path is fixed).
+    void SetPaymentSite(const std::string& strSite) { m_strPaymentSite = strSite; }
+    static constexpr const char* kPaymentPath = "/passport/payment/payindex.aspx";
+
+    // --- Display state the dialog reads and writes directly. ---
+    std::string m_strDebugText;
+    CRect m_rcView;
+    DWORD m_dwTableMode = 0;
+    DWORD m_dwTableMode2 = 0;
+    WORD m_wMatchAttribute = 0;
+    BYTE m_bPass[kSeats] = {};
+    BYTE m_cbCardCount[kSeats] = {};
+    tagLevelInfo m_LevelInfo;
+    DWORD m_dwTrustee[kSeats] = {};  // by view seat
+    BYTE m_bShowLastTurn = 0;
+    BYTE m_bHideCardCount = 0;
+    CGameLevelManagerHelper m_LevelManager;
+    BYTE m_cbCardLayoutMode = 0;
+    std::string m_strTipMessage;
+    BYTE m_bShowTip = 0;
+    BYTE m_bTVMode = 0;
+    DWORD m_dwTrusteeMode = 0;
+    BYTE m_cbTributePhase = 0;
+    BYTE m_cbTributeState[kSeats] = {};
+    WORD m_wTributePair[kSeats] = {};  // two (giver, taker) pairs of view seats
+    DWORD m_dwTributeCard[kSeats] = {};
+    BYTE m_cbTributeTick = 0;
+    DWORD m_dwShowCard[2][kSeats] = {};
+    WORD m_wViewChair[kSeats] = {};
+    BYTE m_bPelmoBegin = 0;
+    BYTE m_bChooseCardMove = 0;
+    BYTE m_cbTimes = 1;
+    BYTE m_cbChangeSeatIndex = 0;
+    BYTE m_cbOutCardType[kSeats] = {};
+    BYTE m_cbNoticeTick = 0;
+    BYTE m_bShowNotice = 0;
+    bool m_bShowTimes = false;  // the multiple display, set by the dialog
+    CPoint m_ptTip;
+    CPoint m_ptNotice;
+    BYTE m_cbChangeSeatFrame[kChangeSeatPoints] = {};
+    WORD m_wTipFlags = 0;
+    int m_nSeatDirection = 0;
+    CMarkup m_xmlLayout;
+
+    // Buttons.
+    CHoverButton m_btChangeMode;
+    CUIButton m_btSort, m_btReSort, m_btTrust, m_btLastTurn, m_btScore, m_btUnTrust, m_btGetMoney;
+    CUIButton m_btOutCard, m_btPass, m_btAutoOut, m_btStart, m_btPay, m_btReturn;
+    CUIButton m_btThree2, m_btThreeLine, m_btDoubleLine, m_btBomb, m_btSingleLine, m_btQuarte;
+    CEventDownButton m_btMoveL, m_btMoveR;
+    CUIButton m_btReplay, m_btReStop, m_btReReplay, m_btReNext, m_btRePrev, m_btReOpen;
+
+    // Skin pictures.
+    CSkinImage m_ImageBlock;
+    CSkinImage m_ImageLogo;
+    CSkinImage m_ImageCorner[4];
+    CSkinImage m_ImageTop, m_ImageBottom, m_ImageLeft, m_ImageRight;
+    CSkinImage m_ImageChangeSeat;
+    CSkinImage m_ImageCardTypeTime;
+    CSkinImage m_ImageLevelCard;
+    CSkinImage m_ImageLevelY, m_ImageLevelYL, m_ImageLevelB, m_ImageLevelBL;
+    CSkinImage m_ImagePelmoLevelInfo, m_ImagePelmoLevelCard;
+    CSkinImage m_ImageGameCount, m_ImageCountNum;
+    CSkinImage m_ImageReady, m_ImageTribute, m_ImagePass, m_ImageTrust, m_ImageOffLine;
+    CSkinImage m_ImageClock, m_ImageClockNum, m_ImageClockArrow;
+    CSkinImage m_ImageFirstOutTitle;
+    CSkinImage m_ImageMouseWheel, m_ImageMaxCard, m_ImageTipsChangeChair;
+    CSkinImage m_ImageRemainNum;
+    CUIImage m_imgTrustShadow, m_imgStartShadow;
+    CSkinImage m_ImagePelmoBegin;
+    CUIImage m_imgChouseCard;
+    CSkinImage m_ImageTimesSign;
+    CSkinImage m_ImageWaitPay, m_ImageWaitReturn;
+    CSkinImage m_imgTributeArrowPay[16];
+    CSkinImage m_imgTributeArrowReturn[16];
+    CSkinImage m_ImageTipsTrust;
+    CDigitImage m_DigitTimes[2];
+    CSkinImage m_ImageMatchShow, m_ImageMatchLogo;
+
+    CSkinImage m_imgBackground;
+    CSkinImage m_imgBackBuffer;
+    std::string m_strTVName[kSeats];
+    std::string m_strTVTitle[2];
+
+    // Hand controls.
+    CMorveltCardControl m_HandCardControl;
+    CMorveltCardControl m_OutCardControl[kSeats];
+    CMorveltCardControl m_UserCardControl[kSeats];
+    CMorveltCardControl m_ShowCardControl;
+    CMorveltCardControl m_ChooseCardControl;
+    CUIChooseMode m_ChooseMode;
+
+    CControlManager m_CardControlManager, m_ButtonManager, m_PanelManager;
+
+    // End-of-hand panels.
+    CUIEndInfo m_EndInfo;
+    CUIHistoryInfo m_HistoryInfo;
+    CUITVScoreInfo m_TVScoreInfo;
+    CUIMatchEnd m_MatchEnd;
+    CUIOstrelMatchEnd m_OstrelMatchEnd;
+    CUIPelmoEndInfo m_PelmoEndInfo;
+    CUITreasureEndInfo m_TreasureEndInfo;
+    CFalmoEndDlg m_FalmoEndDlg;
+
+    CShowView m_ShowView[kSeats];  // by chair
+    CShowViewManager m_ShowViewManager;
+    CCartManager m_CartManager;
+
+    const tagUserData* m_pReplayUser[kSeats] = {};
+    BYTE m_bReplayMode = 0;
+    BYTE m_bReplayPause = 0;
+    BYTE m_cbReplayClock[kSeats] = {};
+    CPoint m_ptShakeOrigin;
+    int m_nShakeSpace = 0;
+    int m_nShakeStep = 0;
+    CPoint m_ptShakeSrc;
+    DWORD m_dwLightCard = 0;
+
+protected:
+    int OnCreate() override;
+
+private:
+    void ResetRoundData();
+    void SendToMain(UINT msg, WPARAM wParam, LPARAM lParam) const;
+    void PlaceShowViews();
+    void LayoutTVHands();
+    void OpenPaymentPage();
+
+    // ILayoutTarget.
+    void MoveControl(UINT nID, int x, int y) override;
+    void AnchorCards(UINT nID, int x, int y, int hAlign, int vAlign, bool bLayoutColumns) override;
+    void ReleaseCardCaches() override;
+    void SetColumnSpacing(UINT nID,
+                          int shootAltitude,
+                          int minCardSpace,
+                          int maxCardSpace,
+                          int blankSpace) override;
+    void MoveEndPanel(EndPanel panel, int x, int y) override;
+    void SetSpritePos(int nCartID, int x, int y) override;
+    void SetShakeSpace(int nSpace) override { m_nShakeSpace = nSpace; }
+    void SetShakeSource(CPoint pt) override { m_ptShakeSrc = m_ptShakeOrigin = pt; }
+    CMorveltCardControl* CardControlByID(UINT nID);
+
+    // Drawing steps, each into the back buffer.
+    void DrawBackground(CDC* pDC, int cx, int cy);
+    void DrawLevelBoard(CDC* pDC, int cx, int cy);
+    void DrawPelmoLevelBoard(CDC* pDC);
+    void DrawSeat(CDC* pDC, int s);
+    void DrawUserClock(CDC* pDC, WORD wSeat, WORD wSeconds);
+    void DrawTributeArrow(CDC* pDC, WORD wGiver, WORD wTaker);
+    void DrawChooseCardMove(CDC* pDC);
+    void DrawShowCards(CDC* pDC);
+    void DrawCardTypeLabel(CDC* pDC);
+    void DrawCentred(CDC* pDC, const CSkinImage& image, int bw);
+    int SwapSeat(int s) const;
+
+    bool m_bFirstLayout = true;
+    platform::WebPageOpener* m_pUrlOpener = nullptr;
+    std::string m_strConfigFolder;
+    std::string m_strPaymentSite;
+    WORD m_wUserRank[kSeats] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    DWORD m_dwTrustRequest[kSeats] = {};
+};
+
+// The outlined text of the table: eight one-pixel passes in the outline colour, then the fill.
+// nStyle 0 regular, 1 bold; nAlign 0 left, 1 centre, 2 right, about x; y is the top.
+void DrawOutlineText(CDC* pDC,
+                     const std::string& text,
+                     platform::Color crText,
+                     platform::Color crOutline,
+                     int x,
+                     int y,
+                     const char* pszFace,
+                     int nSize,
+                     int nStyle,
+                     int nAlign,
+                     bool bOutline);

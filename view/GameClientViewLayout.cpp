@@ -1,0 +1,183 @@
+// The view's layout: the points and controls from the layout file, then the placements that
+// follow from them.
+
+#include <algorithm>
+
+#include "platform/Paths.h"
+#include "platform/frame/GameFrameApp.h"
+#include "view/GameClientView.h"
+#include "view/ViewIds.h"
+
+std::string CGameClientView::GetConfigFolder() const {
+    if (!m_strConfigFolder.empty())
+        return platform::JoinPath(m_strConfigFolder, "");
+    return platform::JoinPath(platform::JoinPath(CGameFrameApp::GetWorkDirectory(), "Morvelt"), "");
+}
+
+void CGameClientView::UpdateLayout() {
+    const CRect rc = GetClientRect();
+    LayoutTableView(rc.Width(), rc.Height());
+}
+
+void CGameClientView::LayoutTableView(int nWidth, int nHeight) {
+    nWidth = std::max(nWidth, 0);
+    nHeight = std::max(nHeight, 0);
+    CDWidget::SetSize(nWidth, nHeight);
+    m_rcView = CRect(0, 0, nWidth, nHeight);
+
+    if (m_bFirstLayout) {
+        m_bFirstLayout = false;
+        m_CartManager.LoadConfig(GetConfigFolder(),
+                                 dynamic_cast<ICartEventNoticy*>(AfxGetMainWnd()), m_rcView);
+        SetTimer(IDT_CART, 20);
+    }
+    // The buffer follows the window even when the file below is refused, so a paint never
+    // copies from a buffer of the old size.
+    m_imgBackground.Destroy();
+    m_imgBackBuffer.Create(nWidth + kBufferMargin, nHeight + kBufferMargin);
+
+    const tagLayoutContext ctx{nWidth, nHeight, m_dwTableMode, m_nSeatDirection,
+                               CSize(m_ImageLogo.GetWidth(), m_ImageLogo.GetHeight())};
+    const std::string path =
+        GetConfigFolder() + CLayoutReader::FileName(m_dwTableMode, m_bTVMode != 0);
+    LayoutResult result = LayoutResult::NotLoaded;
+    if (m_xmlLayout.Load(path))
+        result = CLayoutReader::Apply(m_xmlLayout, ctx, *this, *this);
+    if (result == LayoutResult::Refused)
+        return;
+
+    // Sprite source points, id base + view seat.
+    for (int s = 0; s < kSeats; ++s) {
+        m_CartManager.SetPos(0 + s, m_ptPass[s].x, m_ptPass[s].y);
+        m_CartManager.SetPos(4 + s, m_ptCartBomb[s].x, m_ptCartBomb[s].y);
+        m_CartManager.SetPos(8 + s, m_ptCartBombKing[s].x, m_ptCartBombKing[s].y);
+        m_CartManager.SetPos(20 + s, m_ptCartTonghuashun[s].x, m_ptCartTonghuashun[s].y);
+        m_CartManager.SetPos(26 + s, m_ptCartRank1[s].x, m_ptCartRank1[s].y);
+        m_CartManager.SetPos(30 + s, m_ptCartRank2[s].x, m_ptCartRank2[s].y);
+        m_CartManager.SetPos(34 + s, m_ptCartRank3[s].x, m_ptCartRank3[s].y);
+        m_CartManager.SetPos(70 + s, m_ptCartRank1[s].x, m_ptCartRank1[s].y);
+        m_CartManager.SetPos(74 + s, m_ptCartRank2[s].x, m_ptCartRank2[s].y);
+        m_CartManager.SetPos(78 + s, m_ptCartRank3[s].x, m_ptCartRank3[s].y);
+        m_CartManager.SetPos(82 + s, m_ptCartCardAlarm[s].x, m_ptCartCardAlarm[s].y);
+    }
+    m_CartManager.SetPos(24, m_ptLevelArrowSelf.x, m_ptLevelArrowSelf.y);
+    m_CartManager.SetPos(25, m_ptLevelArrowOther.x, m_ptLevelArrowOther.y);
+
+    // The replay buttons sit above the layout switch.
+    const int t = m_btChangeMode.GetRect().top;
+    const int h = m_btThree2.GetRect().Height();
+    m_btReReplay.MoveTo(nWidth - 180, t - h - 70);
+    m_btReplay.MoveTo(nWidth - 180, t - h - 35);
+    m_btReStop.MoveTo(nWidth - 180, t - h - 35);
+    m_btRePrev.MoveTo(nWidth - 80, t - h - 70);
+    m_btReNext.MoveTo(nWidth - 80, t - h - 35);
+    m_btReOpen.MoveTo(nWidth - 80, t - h - 3);
+
+    const int cx = (nWidth + kBufferMargin) / 2;
+    const int cy = (nHeight + kBufferMargin) / 2;
+    m_TVScoreInfo.SetCenter(cx, m_dwTableMode == 3 ? cy - 230 : cy);
+
+    PlaceShowViews();
+    m_imgStartShadow.SetRect(m_rcView, true);
+    m_HandCardControl.RaiseCards(CCardList(), false);
+    m_btMoveL.SetVisible(false);
+    m_btMoveR.SetVisible(false);
+    m_wTipFlags = 0;
+    SetActionButtonsY(m_HandCardControl.GetCardsRect().top - 50);
+    SetTrusteeMode(m_dwTrusteeMode);
+    UpdateGameView(nullptr);
+}
+
+void CGameClientView::PlaceShowViews() {
+    for (int c = 0; c < kSeats; ++c) {
+        m_ShowView[c].SetViewPos(m_ptShow[c].x, m_ptShow[c].y);
+        for (int s = 0; s < kSeats; ++s)
+            if (m_wViewChair[s] == c)
+                m_ShowView[c].SetViewPos(m_ptShow[s].x, m_ptShow[s].y);
+    }
+}
+
+CMorveltCardControl* CGameClientView::CardControlByID(UINT nID) {
+    if (nID == IDC_HAND_CARD)
+        return &m_HandCardControl;
+    if (nID == IDC_CHOOSE_CARD)
+        return &m_ChooseCardControl;
+    if (nID == IDC_SHOW_CARD)
+        return &m_ShowCardControl;
+    if (nID >= IDC_USER_CARD && nID < IDC_USER_CARD + kSeats)
+        return &m_UserCardControl[nID - IDC_USER_CARD];
+    if (nID >= IDC_OUT_CARD_CONTROL && nID < IDC_OUT_CARD_CONTROL + kSeats)
+        return &m_OutCardControl[nID - IDC_OUT_CARD_CONTROL];
+    return nullptr;
+}
+
+void CGameClientView::MoveControl(UINT nID, int x, int y) {
+    CControlBase* pControl = nullptr;
+    if (nID == IDC_CHOOSE_MODE)
+        pControl = &m_ChooseMode;
+    else if (nID == IDC_CHOUSE_CARD_IMAGE)
+        pControl = &m_imgChouseCard;
+    else
+        pControl = m_ButtonManager.FindControl(nID);
+    if (pControl)
+        pControl->MoveTo(x, y);
+}
+
+void CGameClientView::AnchorCards(UINT nID,
+                                  int x,
+                                  int y,
+                                  int hAlign,
+                                  int vAlign,
+                                  bool bLayoutColumns) {
+    CMorveltCardControl* pCards = CardControlByID(nID);
+    if (!pCards)
+        return;
+    if (bLayoutColumns)
+        pCards->SetAnchorXY(x, y, hAlign, vAlign);
+    else
+        pCards->SetAnchor(CPoint(x, y), hAlign, vAlign);
+}
+
+void CGameClientView::ReleaseCardCaches() {
+    m_HandCardControl.ReleaseCache();
+    for (int s = 0; s < kSeats; ++s) {
+        m_OutCardControl[s].ReleaseCache();
+        m_UserCardControl[s].ReleaseCache();
+    }
+}
+
+void CGameClientView::SetColumnSpacing(UINT nID,
+                                       int shootAltitude,
+                                       int minCardSpace,
+                                       int maxCardSpace,
+                                       int blankSpace) {
+    if (CMorveltCardControl* pCards = CardControlByID(nID))
+        pCards->SetColumnSpacing(shootAltitude, minCardSpace, maxCardSpace, blankSpace);
+}
+
+void CGameClientView::MoveEndPanel(EndPanel panel, int x, int y) {
+    auto place = [x, y](auto& p) {
+        p.MoveTo(x, y);
+        p.Layout();
+    };
+    switch (panel) {
+        case EndPanel::EndInfo:
+            return place(m_EndInfo);
+        case EndPanel::PelmoEndInfo:
+            return place(m_PelmoEndInfo);
+        case EndPanel::HistoryInfo:
+            return place(m_HistoryInfo);
+        case EndPanel::MatchEnd:
+            return place(m_MatchEnd);
+        case EndPanel::OstrelMatchEnd:
+            return place(m_OstrelMatchEnd);
+        case EndPanel::TreasureEnd:
+            return place(m_TreasureEndInfo);
+        case EndPanel::FalmoEnd:
+            return place(m_FalmoEndDlg);
+    }
+}
+
+void CGameClientView::SetSpritePos(int nCartID, int x, int y) {
+    m_CartManager.SetPos(nCartID, x, y);
+}
