@@ -35,6 +35,8 @@ public:
 
     // Binds the dialog (and through it its view); the frame does not own it.
     void Bind(CGameFrameDlg* dialog);
+    // The dialog is being destroyed: forget it without calling back into it.
+    void ForgetDialog() { m_dialog = nullptr; }
     CGameFrameDlg* Dialog() const { return m_dialog; }
     CGameFrameView* View() const;
 

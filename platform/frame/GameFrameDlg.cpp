@@ -5,8 +5,9 @@
 #include "platform/frame/SeatNumbering.h"
 
 CGameFrameDlg::~CGameFrameDlg() {
+    // The derived dialog and its view are gone by now: touch neither.
     if (m_pFrame != nullptr && m_pFrame->Dialog() == this) {
-        m_pFrame->Bind(nullptr);
+        m_pFrame->ForgetDialog();
     }
     DestroyWindow();
 }
