@@ -1,28 +1,11 @@
 #include "view/PanelText.h"
 
-#include <cstddef>
-
-namespace {
-
-// The largest cut <= want that does not fall inside a UTF-8 sequence.
-std::size_t CharBoundaryAtOrBefore(const std::string& s, std::size_t want) {
-    std::size_t cut = want;
-    while (cut > 0 && cut < s.size() && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
-        --cut;
-    return cut;
-}
-
-}  // namespace
+#include "view/LegacyText.h"
 
 void TruncateName(const std::string& src, std::string* dst, BYTE nMax) {
     if (src.empty() || dst == nullptr)
         return;
-    if (src.size() <= nMax) {
-        *dst = src;
-        return;
-    }
-    const std::size_t keep = nMax >= 2 ? nMax - 2u : 0u;
-    *dst = src.substr(0, CharBoundaryAtOrBefore(src, keep)) + "..";
+    *dst = LegacyShorten(src, nMax, nMax - 2);
 }
 
 void TruncateNameBracket(const std::string& src, std::string* dst, BYTE nMax) {

@@ -6,9 +6,10 @@
 
 #include "platform/Types.h"
 
-// A non-empty src longer than nMax bytes becomes its first nMax - 2 bytes followed by "..";
-// a shorter one is copied. The cut never splits a UTF-8 character: it moves back to the start
-// of the character it would cut. An empty src leaves *dst unchanged.
+// A non-empty src longer than nMax becomes its first nMax - 2 followed by ".."; a shorter one is
+// copied. Lengths count as the legacy encoding counted bytes (view/LegacyText.h: 1 per ASCII
+// character, 2 per other), and a cut never splits a character. An empty src leaves *dst
+// unchanged.
 void TruncateName(const std::string& src, std::string* dst, BYTE nMax);
 // As TruncateName, then the result in square brackets. An empty src leaves *dst unchanged.
 void TruncateNameBracket(const std::string& src, std::string* dst, BYTE nMax);

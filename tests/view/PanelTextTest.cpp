@@ -18,13 +18,16 @@ TEST(PanelText, TruncateName) {
     EXPECT_EQ(out, "[abc]");
 }
 
-TEST(PanelText, TruncateNeverSplitsACharacter) {
+TEST(PanelText, TruncateCountsCharactersAsTheLegacyEncoding) {
     std::string out;
-    // Four three-byte characters: a cut at 8 bytes would fall inside the third.
-    TruncateName("玩家名字", &out, 10);
+    TruncateName("玩家名字", &out, 8);
+    EXPECT_EQ(out, "玩家名字") << "four characters of width 2 fit in 8";
+    TruncateName("玩家名字", &out, 7);
     EXPECT_EQ(out, "玩家..");
-    TruncateName("a玩家名字", &out, 10);
-    EXPECT_EQ(out, "a玩家..");
+    TruncateName("a玩家名字", &out, 8);
+    EXPECT_EQ(out, "a玩家..") << "a cut never splits a character";
+    TruncateNameBracket("玩家名字abc", &out, 10);
+    EXPECT_EQ(out, "[玩家名字..]");
     TruncateName("玩家", &out, 1);
     EXPECT_EQ(out, "..");
 }
