@@ -1,5 +1,7 @@
 #include "platform/frame/GameFrameDlg.h"
 
+#include <algorithm>
+
 #include "platform/frame/FrameServices.h"
 #include "platform/frame/GameFrameView.h"
 #include "platform/frame/SeatNumbering.h"
@@ -36,15 +38,28 @@ bool CGameFrameDlg::ShowWindow(int cmdShow) {
     return wasVisible;
 }
 
+void CGameFrameDlg::SetSidePaneWidth(int width) {
+    m_sidePaneWidth = width > 0 ? width : 0;
+    FitView();
+}
+
+CRect CGameFrameDlg::GetSidePaneRect() const {
+    const CRect client = GetClientRect();
+    const int width = std::min(m_sidePaneWidth, client.Width());
+    return width > 0 ? CRect(client.right - width, 0, client.right, client.bottom) : CRect();
+}
+
 void CGameFrameDlg::FitView() {
     if (m_pGameFrameView == nullptr || !m_pGameFrameView->IsWindow() || !IsWindowVisible()) {
         return;
     }
+    CRect wanted = GetClientRect();
+    wanted.right -= GetSidePaneRect().Width();
     CRect current;
     m_pGameFrameView->GetWindowRect(&current);
     ScreenToClient(&current);
-    if (current != GetClientRect()) {
-        m_pGameFrameView->MoveWindow(GetClientRect());
+    if (current != wanted) {
+        m_pGameFrameView->MoveWindow(wanted);
     }
 }
 

@@ -36,6 +36,12 @@ public:
     // the window is first shown.
     bool CreateFrameWindow(const std::string& title, const CRect& rect);
     bool ShowWindow(int cmdShow) override;
+    // Keeps a strip of this width at the right of the client area free of the view, for the
+    // desktop host's chat pane. 0 (the default) lets the view fill the client area.
+    void SetSidePaneWidth(int width);
+    int GetSidePaneWidth() const { return m_sidePaneWidth; }
+    // The strip in client coordinates (empty when there is none).
+    CRect GetSidePaneRect() const;
 
     // Server.
     bool SendData(WORD sub, const void* data, WORD size);
@@ -110,4 +116,5 @@ private:
     void FitView();
 
     platform::FrameServices* m_pFrame = nullptr;
+    int m_sidePaneWidth = 0;
 };
