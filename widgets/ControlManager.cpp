@@ -107,7 +107,7 @@ bool CControlManager::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRES
         hover->OnMouseMessage(WM_MOUSELEAVE, 0, 0);
         return false;
     }
-    if (msg == WM_KILLFOCUS || msg == WM_CAPTURECHANGED) {
+    if (msg == WM_KILLFOCUS || msg == kCaptureChangedMessage) {
         // A release outside the window would never arrive: give the capture up now.
         if (g_pCaptureControl != nullptr && g_pCaptureControl->GetManager() == this)
             ReleaseLostCapture();

@@ -11,9 +11,6 @@
 #include "widgets/ControlBase.h"
 #include "widgets/ControlOwner.h"
 
-// Sent to a window losing the mouse capture.
-constexpr UINT WM_CAPTURECHANGED = 0x0215;
-
 class CControlManager {
 public:
     CControlManager() = default;
@@ -42,6 +39,9 @@ public:
     void DrawControls(CDC* pDC);
     // Repaints go through the owner's whole-view update; never switched off.
     bool UseViewUpdate() const { return m_bUseViewUpdate; }
+
+    // The window message a host sends to a window losing the mouse capture.
+    static constexpr UINT kCaptureChangedMessage = 0x0215;
 
     CControlBase* GetHoverControl() const { return m_pHover; }
     const std::vector<CControlBase*>& GetControls() const { return m_controls; }

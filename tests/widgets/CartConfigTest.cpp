@@ -85,6 +85,11 @@ TEST_F(CartConfigTest, RootDecidesWhetherAnythingIsRead) {
     EXPECT_TRUE(LoadText(widget));  // a bare CartWidget root is the one record 0
     ASSERT_EQ(carts.GetCount(), 1);
     EXPECT_EQ(carts.Find(0)->m_nCartType, 2);
+    EXPECT_TRUE(LoadText("<KindID Value=\"107\"/>"));  // an empty list: every call does nothing
+    EXPECT_EQ(carts.GetCount(), 0);
+    carts.Play(CARTID_PASS);
+    carts.StopAll();
+    EXPECT_FALSE(carts.OnTimer(false));
     EXPECT_FALSE(LoadText("<KindID Value=\"107\"><CartWidget>"));  // not well formed
     EXPECT_EQ(carts.GetCount(), 0);
     std::remove((dir / "cartConfig.xml").c_str());

@@ -119,6 +119,9 @@ TEST_F(ControlManagerTest, LostPointerGrabOrFocusReleasesTheCapture) {
     SetCaptureControl(&button);
     EXPECT_FALSE(Send(WM_KILLFOCUS));
     EXPECT_EQ(GetCaptureControl(), nullptr);
+    SetCaptureControl(&button);
+    EXPECT_FALSE(Send(CControlManager::kCaptureChangedMessage));
+    EXPECT_EQ(GetCaptureControl(), nullptr);
 }
 
 TEST_F(ControlManagerTest, LeaveReachesTheHoverControlOnceAndAMoveHoversAgain) {
