@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/HeadlessHost.h"
+#include "platform/Paths.h"
 #include "platform/frame/GameFrameApp.h"
 #include "platform/frame/LoopbackLink.h"
 #include "platform/frame/RecordingDialog.h"
@@ -296,6 +297,41 @@ TEST_F(GameFrameTest, RepaintRequestsFromAnotherThreadArePostedToTheUiThread) {
     view.UpdateGameView(nullptr);
     EXPECT_EQ(view.RepaintRequests(), before + 2);
     EXPECT_EQ(host.PaintNow(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class MaximisingDialog : public RecordingDialog {
+public:
+    bool InitGameFrame() override {
+        AfxGetGameFrameApp()->m_nCmdShow = SW_SHOWMAXIMIZED;
+        return RecordingDialog::InitGameFrame();
+    }
+};
+
+class PlainApp : public CGameFrameApp {
+public:
+    CGameFrameDlg* CreateGameFrameDlg() override { return dialog = new MaximisingDialog; }
+    MaximisingDialog* dialog = nullptr;
+};
+
+TEST(GameFrameAppTest, ShowCommandSetInInitGameFrameAndWorkDirectory) {
+    HeadlessHost host;
+    PlainApp app;
+    EXPECT_EQ(AfxGetGameFrameApp(), &app);
+    EXPECT_EQ(CGameFrameApp::GetWorkDirectory(), ExecutableFolder());
+    app.SetWorkDirectory("/tmp/sandbox");
+    EXPECT_EQ(CGameFrameApp::GetWorkDirectory(), "/tmp/sandbox");
+    EXPECT_STREQ(app.m_pszAppName, "Morvelt");
+
+    ASSERT_TRUE(app.InitInstance());  // no /Server: key: a table without a server
+    EXPECT_EQ(app.GetFrame()->Link(), nullptr);
+    EXPECT_TRUE(app.dialog->IsZoomed());
+    EXPECT_FALSE(app.InitInstance());  // once only
+    EXPECT_EQ(app.dialog->log.back(), "view.Layout " + std::to_string(host.WorkArea().Width()) +
+                                          "x" + std::to_string(host.WorkArea().Height()));
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// Runs the table on the desktop: opens the display, takes the command line, opens the table
+// (CGameFrameApp::InitInstance), puts the chat pane beside it and runs the GTK loop until the
+// table closes, then ExitInstance.
+
+class CGameFrameApp;
+
+namespace platform {
+
+// The process's result: 0 after a normal close, -1 when there is no display or the table
+// cannot be opened.
+int RunGameFrameApp(CGameFrameApp& app, int argc, char** argv);
+
+}  // namespace platform
