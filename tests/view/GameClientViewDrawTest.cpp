@@ -1,0 +1,262 @@
+// What the table draws, checked on a recording canvas.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ViewHarness.h"
+#include "rules/CardType.h"
+
+namespace {
+
+using platform::DrawOp;
+
+std::vector<std::string> TextsAt(const std::vector<DrawOp>& ops, CPoint at) {
+    std::vector<std::string> out;
+    for (const DrawOp& op : ops)
+        if (op.kind == DrawOp::Kind::Text && op.dst.TopLeft() == at)
+            out.push_back(op.text);
+    return out;
+}
+
+class ViewDrawTest : public ::testing::Test {
+protected:
+    ViewDrawTest() {
+        // Me at chair 0: chair c sits at view seat (c + 2) mod 4.
+        for (WORD c = 1; c < 4; ++c)
+            h.frame.RemoveUserAt(c);
+        Seat(2, "me", "me");
+    }
+    void Seat(WORD seat, const std::string& name, const std::string& nick, BYTE status = US_SIT) {
+        const WORD chair = static_cast<WORD>((seat + 2) % 4);
+        tagUserData user = platform::MakeUser(1000 + chair, chair, name, nick, 0, status);
+        platform::SetUserText(user.szDescribe, "三号线说明文字很长很长");
+        h.frame.SeatUser(user, chair);
+        if (chair == 0)
+            h.frame.SetMe(1000);
+    }
+
+    PlainResources res;
+    ViewHarness h{res.Folder()};
+    CGameClientView& v = *h.view;
+};
+
+TEST(ViewDrawNoPicturesTest, TheTableDrawsAndRunsWithAnEmptyResourceFolder) {
+    TempFolder empty;
+    ViewHarness h(empty.Path());
+    h.frame.SeatFourPlayers(0);
+    CGameClientView& v = *h.view;
+    v.m_btStart.SetVisible(true);
+    v.StartShake();
+    h.host.Advance(1000);
+    const auto ops = h.Record();
+    ASSERT_FALSE(ops.empty());
+    EXPECT_EQ(ops.back().kind, DrawOp::Kind::Copy);
+    EXPECT_FALSE(TextsAt(ops, v.m_ptName[0]).empty());  // names still show
+    // A start button without its picture cannot be hit: its rectangle has no size.
+    EXPECT_TRUE(v.m_btStart.GetRect().IsRectEmpty());
+}
+
+TEST_F(ViewDrawTest, LayersComeInTheirOrder) {
+    Seat(0, "top", "partner");
+    v.m_btStart.SetVisible(true);
+    v.m_EndInfo.SetVisible(true);
+    const auto ops = h.Record();
+    auto first = [&](auto pred) {
+        return std::find_if(ops.begin(), ops.end(), pred) - ops.begin();
+    };
+    const auto block =
+        first([](const DrawOp& op) { return op.picture.find("block.png") != std::string::npos; });
+    const auto cacheCopy = first([](const DrawOp& op) { return op.kind == DrawOp::Kind::Copy; });
+    const auto name = first([](const DrawOp& op) { return op.text == "[top]"; });
+    const auto start = first(
+        [](const DrawOp& op) { return op.picture.find("bt_Start.png") != std::string::npos; });
+    EXPECT_LT(block, cacheCopy);  // tiles go into the cache, which is copied first
+    EXPECT_LT(cacheCopy, name);
+    EXPECT_LT(name, start);  // buttons lie over the seats
+    EXPECT_EQ(ops.back().kind, DrawOp::Kind::Copy);
+    EXPECT_EQ(ops.back().src.TopLeft(), CPoint(7, 7));  // the resting shake origin
+    // The cache is built once per layout.
+    const auto again = h.Record();
+    EXPECT_TRUE(BlendsOf(again, "block.png").empty());
+}
+
+TEST_F(ViewDrawTest, NamesAreShortenedAtTheirWidths) {
+    Seat(0, "abcdefghijk", "abcdefghijkl");
+    Seat(3, "name", "abcdefghijklm");
+    auto ops = h.Record();
+    EXPECT_EQ(TextsAt(ops, v.m_ptNickName[0]), (std::vector<std::string>{"abcdefghijkl"}));
+    EXPECT_EQ(TextsAt(ops, v.m_ptName[0]), (std::vector<std::string>{"[abcdefgh..]"}));
+    EXPECT_EQ(TextsAt(ops, v.m_ptThirdLine[0]), (std::vector<std::string>{"三号线说明文.."}));
+    EXPECT_EQ(TextsAt(ops, v.m_ptNickName[3]), (std::vector<std::string>{"abcdefghij.."}));
+    EXPECT_EQ(TextsAt(ops, v.m_ptName[3]), (std::vector<std::string>{"[name]"}));
+    for (const DrawOp& op : ops) {
+        if (op.kind != DrawOp::Kind::Text || op.text != "[name]")
+            continue;
+        EXPECT_TRUE(op.style.outlined);
+        EXPECT_EQ(op.style.outline, platform::Color(255, 0, 0, 0));
+        EXPECT_EQ(op.style.font.pixelSize, 12);
+    }
+
+    // Match tables show the seat number instead.
+    const DWORD match[2] = {2, 0};
+    v.SetTableMode(match);
+    ops = h.Record();
+    EXPECT_EQ(TextsAt(ops, v.m_ptNickName[0]), (std::vector<std::string>{"[3号选手]"}));
+}
+
+TEST_F(ViewDrawTest, RemainingCardsShowForTheOtherSeatsOnly) {
+    for (WORD s : {0, 1, 3})
+        Seat(s, "p", "p");
+    const int cards[3] = {0x01, 0x02, 0x03};
+    for (int s = 0; s < 4; ++s)
+        v.m_UserCardControl[s].SetCardArray(cards, 3);
+    v.SetCardCount(0xFFFF, 3);
+    v.SetCardCount(3, 11);
+    auto remain = BlendsOf(h.Record(), "RemainNum.png");
+    ASSERT_EQ(remain.size(), 2u);  // seats 0 and 1: the own seat never, 11 cards not
+    for (const DrawOp& op : remain)
+        EXPECT_EQ(op.src, CRect(58, 0, 87, 36));
+    const CPoint last = v.m_UserCardControl[0].GetLastCardPos();
+    EXPECT_EQ(remain[0].dst.TopLeft(), last + CPoint(17, 23));
+
+    v.SetHideCardCount(true);
+    EXPECT_TRUE(BlendsOf(h.Record(), "RemainNum.png").empty());
+    v.SetHideCardCount(false);
+    v.m_UserCardControl[0].ShowFaces(true);
+    EXPECT_EQ(BlendsOf(h.Record(), "RemainNum.png").size(), 1u);
+}
+
+TEST_F(ViewDrawTest, ClocksAndArrowsTakeTheSideOfTheSeat) {
+    Seat(1, "left", "left");
+    h.frame.SetGameTimer(3, 1, 25);  // chair 3 sits at view seat 1
+    auto ops = h.Record();
+    auto clock = BlendsOf(ops, "clock.png");
+    ASSERT_EQ(clock.size(), 1u);
+    EXPECT_EQ(clock[0].dst.TopLeft(), v.m_ptClock[3]);  // direction 0: seat 1 is on the left
+    auto digits = BlendsOf(ops, "ClockNum.png");
+    ASSERT_EQ(digits.size(), 2u);
+    EXPECT_EQ(digits[0].src.left, 2 * 21);
+    EXPECT_EQ(digits[1].src.left, 5 * 21);
+    EXPECT_EQ(digits[1].dst.TopLeft(), v.m_ptClock[3] + CPoint(49, 35));
+    auto arrow = BlendsOf(ops, "ClockArrow.png");
+    ASSERT_EQ(arrow.size(), 1u);
+    EXPECT_EQ(arrow[0].src.left, 3 * 116);
+    EXPECT_EQ(arrow[0].dst.TopLeft(), v.m_ptClockPoint[3]);
+
+    // While paying tribute every payer's arrow shows.
+    v.SetTributePhase(1);
+    v.SetTributeState(0, 1);
+    v.SetTributeState(2, 1);
+    arrow = BlendsOf(h.Record(), "ClockArrow.png");
+    ASSERT_EQ(arrow.size(), 2u);
+    EXPECT_EQ(arrow[0].src.left, 0);
+    EXPECT_EQ(arrow[1].src.left, 2 * 116);
+}
+
+TEST_F(ViewDrawTest, MarksFollowTheSeatState) {
+    Seat(0, "a", "a", US_READY);
+    Seat(3, "b", "b", US_OFFLINE);
+    Seat(1, "c", "c");
+    v.SetPassFlag(1, true);
+    v.SetUserTrustee(3, 1);
+    v.SetUserTrustee(1, 1);
+    const auto ops = h.Record();
+    const auto pass = BlendsOf(ops, "pass.png");
+    ASSERT_EQ(pass.size(), 1u);
+    EXPECT_EQ(pass[0].src, CRect(900, 0, 1050, 150));
+    EXPECT_EQ(pass[0].dst.TopLeft(), v.m_ptPass[1]);
+    EXPECT_EQ(BlendsOf(ops, "ready.png").size(), 1u);
+    EXPECT_EQ(BlendsOf(ops, "OffLine.png").size(), 1u);  // offline hides the trustee mark
+    ASSERT_EQ(BlendsOf(ops, "Trust.png").size(), 1u);
+    EXPECT_EQ(BlendsOf(ops, "Trust.png")[0].dst.TopLeft(), v.m_ptTrust[1]);
+}
+
+TEST_F(ViewDrawTest, TributeCardFliesFromGiverToTaker) {
+    v.m_ptTributeCard[0] = CPoint(100, 100);
+    v.m_ptTributeCard[2] = CPoint(400, 10);
+    const WORD pairs[4] = {0, 2, 0xFFFF, 0xFFFF};
+    v.SetTributePairs(pairs);
+    v.SetTributeCard(0, 0x21);
+    v.SetTributePhase(1);
+    struct Step {
+        BYTE tick;
+        CPoint at;
+    };
+    for (const Step& s :
+         {Step{9, {100, 100}}, Step{10, {110, 97}}, Step{40, {410, 7}}, Step{41, {400, 10}}}) {
+        v.m_cbTributeTick = s.tick;
+        const auto arrows = BlendsOf(h.Record(), "P_02.png");
+        ASSERT_EQ(arrows.size(), 1u) << int(s.tick);
+        EXPECT_EQ(arrows[0].dst.TopLeft(), s.at - CPoint(36, 16)) << int(s.tick);
+    }
+    // Stray seats from the dialog draw nothing.
+    const WORD stray[4] = {7, 2, 0, 9};
+    v.SetTributePairs(stray);
+    EXPECT_TRUE(BlendsOf(h.Record(), "P_0").empty());
+}
+
+TEST_F(ViewDrawTest, LevelBoardCountsRoundsOutsideOrdinaryTables) {
+    tagLevelInfo info;
+    info.dwTeamLevel = {2, 14};
+    info.dwBankerTeam = 1;
+    info.dwLightCard = 0x21;
+    info.dwRoundCount = 8;
+    v.SetLevelInfo(&info);
+    auto ops = h.Record();
+    EXPECT_EQ(BlendsOf(ops, "level_Y.png").at(0).src.left, 0);
+    EXPECT_EQ(BlendsOf(ops, "level_BL.png").at(0).src.left, 12 * 50);
+    EXPECT_TRUE(BlendsOf(ops, "CountNum.png").empty());  // table mode 0
+
+    const DWORD tv[2] = {1, 0};
+    v.SetTableMode(tv);
+    auto digits = BlendsOf(h.Record(), "CountNum.png");
+    ASSERT_EQ(digits.size(), 1u);
+    EXPECT_EQ(digits[0].dst.TopLeft(), CPoint(184, 37));
+    info.dwRoundCount = 9;
+    v.SetLevelInfo(&info);
+    digits = BlendsOf(h.Record(), "CountNum.png");
+    ASSERT_EQ(digits.size(), 2u);
+    EXPECT_EQ(digits[0].dst.TopLeft(), CPoint(179, 37));
+    EXPECT_EQ(digits[1].dst.TopLeft(), CPoint(187, 37));
+
+    info.dwTeamLevel = {1, 0xFFFFFFFF};  // out of the strip: nothing drawn
+    v.SetLevelInfo(&info);
+    ops = h.Record();
+    EXPECT_TRUE(BlendsOf(ops, "level_Y.png").empty());
+    EXPECT_TRUE(BlendsOf(ops, "level_BL.png").empty());
+}
+
+TEST_F(ViewDrawTest, PlayTypeLabelsShowInPelmoTables) {
+    const DWORD pelmo[2] = {4, 0};
+    v.SetTableMode(pelmo);
+    auto labelFor = [&](int type, int n) {
+        std::vector<int> cards(n, 0x05);
+        v.m_OutCardControl[1].SetCardArray(cards.data(), n);
+        v.m_cbOutCardType[1] = static_cast<BYTE>(type);
+        const auto ops = BlendsOf(h.Record(), "CardTypeTime.png");
+        return ops.empty() ? -1 : ops[0].src.left / 80;
+    };
+    EXPECT_EQ(labelFor(CardType_Quarte, 5), 0);
+    EXPECT_EQ(labelFor(CardType_Bomb, 6), 1);
+    EXPECT_EQ(labelFor(CardType_Bomb, 10), 5);
+    EXPECT_EQ(labelFor(CardType_Bomb, 5), -1);
+    EXPECT_EQ(labelFor(CardType_Bomb, 11), -1);
+    EXPECT_EQ(labelFor(CardType_KingBomb, 4), 6);
+    v.SetShowLastTurn(true);
+    EXPECT_EQ(labelFor(CardType_Quarte, 5), -1);
+}
+
+TEST_F(ViewDrawTest, ReplayModeDrawsTheReplaySeats) {
+    tagUserData replayUser = platform::MakeUser(1, 2, "rec", "recorded");
+    platform::SetUserText(replayUser.szDescribe, "third");
+    v.SetReplayMode(true);
+    v.SetReplayUser(0, &replayUser);
+    v.SetReplayClock(0, 12, true);
+    const auto ops = h.Record();
+    EXPECT_EQ(TextsAt(ops, v.m_ptNickName[0]), (std::vector<std::string>{"recorded"}));
+    EXPECT_TRUE(TextsAt(ops, v.m_ptThirdLine[0]).empty());
+    EXPECT_EQ(BlendsOf(ops, "clock.png").size(), 1u);
+}
+
+}  // namespace
