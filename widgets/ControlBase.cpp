@@ -3,8 +3,8 @@
 #include "widgets/ControlManager.h"
 
 CControlBase::~CControlBase() {
-    if (GetFocusControl() == this)
-        SetFocusControl(nullptr);
+    // No repaint from here: the owner may be going away too.
+    ForgetFocusControl(this);
     if (GetCaptureControl() == this)
         ReleaseCaptureControl();
     if (m_pManager != nullptr)

@@ -30,6 +30,11 @@ CControlBase* GetFocusControl() {
     return g_pFocusControl;
 }
 
+void ForgetFocusControl(const CControlBase* pControl) {
+    if (g_pFocusControl == pControl)
+        g_pFocusControl = nullptr;
+}
+
 bool SetCaptureControl(CControlBase* pControl) {
     if (pControl == nullptr)
         return false;

@@ -65,6 +65,8 @@ private:
 // Replaces the focus control and repaints the old and the new one; returns true.
 bool SetFocusControl(CControlBase* pControl);
 CControlBase* GetFocusControl();
+// Clears the focus control, without repaints, when it is pControl (a control being destroyed).
+void ForgetFocusControl(const CControlBase* pControl);
 // False for null (the capture is then unchanged). The control's owner grabs the pointer.
 bool SetCaptureControl(CControlBase* pControl);
 CControlBase* GetCaptureControl();
