@@ -94,6 +94,19 @@ TEST_F(CardControlTest, SetCardsSizesTheControlAndSetCardArrayKeepsIt) {
     EXPECT_EQ(hand.GetLastCardPos(), CPoint(100 + 513 - kCellW, 400));
 }
 
+TEST_F(CardControlTest, ReloadingASheetReplacesIt) {
+    const std::string small = pictures.Write("small.png", 13 * 40, 5 * 54);
+    EXPECT_TRUE(CCardControl::LoadCardImage(0, small, 0, 0, 0, 0));
+    hand.SetCardImage(0);
+    EXPECT_EQ(hand.GetCellWidth(), 40);
+    EXPECT_EQ(hand.GetCellHeight(), 54);
+    EXPECT_FALSE(CCardControl::LoadCardImage(3, pictures.Path("missing.png"), 0, 0, 0, 0));
+    hand.SetCardImage(7);
+    DealSpades(3);
+    EXPECT_TRUE(hand.GetCardsRect().IsRectEmpty()) << "no sheet under the key";
+    EXPECT_TRUE(Draw().empty());
+}
+
 TEST_F(CardControlTest, FanDrawsCellsIntoTheCacheOnce) {
     Deal({0x01, 0x4F, 0x00, EmptyPlaceCard, 0x5A, 0x2D});
     hand.RaisePositions({1});
