@@ -24,11 +24,9 @@ const char* const kFaces[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10
 void DiamondPath(cairo_t* cr, double cx, double cy, double s) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx, cy - s * 0.5);
-    cairo_curve_to(cr, cx + s * 0.18, cy - s * 0.25, cx + s * 0.3, cy - s * 0.1, cx + s * 0.38,
-                   cy);
+    cairo_curve_to(cr, cx + s * 0.18, cy - s * 0.25, cx + s * 0.3, cy - s * 0.1, cx + s * 0.38, cy);
     cairo_curve_to(cr, cx + s * 0.3, cy + s * 0.1, cx + s * 0.18, cy + s * 0.25, cx, cy + s * 0.5);
-    cairo_curve_to(cr, cx - s * 0.18, cy + s * 0.25, cx - s * 0.3, cy + s * 0.1, cx - s * 0.38,
-                   cy);
+    cairo_curve_to(cr, cx - s * 0.18, cy + s * 0.25, cx - s * 0.3, cy + s * 0.1, cx - s * 0.38, cy);
     cairo_curve_to(cr, cx - s * 0.3, cy - s * 0.1, cx - s * 0.18, cy - s * 0.25, cx, cy - s * 0.5);
     cairo_close_path(cr);
 }
@@ -121,8 +119,8 @@ void Face(Painter& p, int suit, int face, double w, double h) {
     Body(p, w, h, k);
     const Rgba ink = kSuitInk[suit];
     // The index reads in the 17 to 20 pixels a fan leaves of each card.
-    p.Text(kFaces[face - 1], 10 * k, 1 * k, Px((face == 10 ? 18 : 23) * k), ink,
-           TextAlign::Center, true);
+    p.Text(kFaces[face - 1], 10 * k, 1 * k, Px((face == 10 ? 18 : 23) * k), ink, TextAlign::Center,
+           true);
     SuitPath(p.Cr(), suit, 10 * k, 34 * k, 14 * k);
     p.Fill(ink);
     if (face <= 10) {

@@ -54,8 +54,13 @@ void Stripes(Painter& p, double x, double y, double w, double h, double step, in
     }
 }
 
-void Label(Painter& p, const char* text, double x, double y,
-           TextAlign align = TextAlign::Left, int size = 14, Rgba color = kLabel) {
+void Label(Painter& p,
+           const char* text,
+           double x,
+           double y,
+           TextAlign align = TextAlign::Left,
+           int size = 14,
+           Rgba color = kLabel) {
     p.Text(text, x, y, size, color, align, true);
 }
 
@@ -69,8 +74,7 @@ auto Badge(const char* text, Rgba plate, Rgba ink) {
         p.Fill(plate, true);
         p.Stroke(palette::kGoldLight, 1.2);
         const Rgba edge = Rgba::Hex(0x201008);
-        assetgen::TextInBox(p, s, text, 0, 0, w, h, static_cast<int>(h * 2 / 3), ink, true,
-                            &edge);
+        assetgen::TextInBox(p, s, text, 0, 0, w, h, static_cast<int>(h * 2 / 3), ink, true, &edge);
     };
 }
 
@@ -246,7 +250,8 @@ const assetgen::PictureFamily kPanelArt("panels", [](assetgen::Registry& r) {
     r.Add("FalmoEndDlg/continue.png", 4 * 84, 32, Buttons("继续", kFelt.button));
     r.Add("FalmoEndDlg/leave.png", 4 * 84, 32, Buttons("离开", kFelt.buttonDark));
 
-    r.Add("ScoreInfo_TV/title.png", 120, 30, Badge("比分", Rgba::Hex(0x8C5A1E), palette::kGoldLight));
+    r.Add("ScoreInfo_TV/title.png", 120, 30,
+          Badge("比分", Rgba::Hex(0x8C5A1E), palette::kGoldLight));
     r.Add("ScoreInfo_TV/BGLeft.png", 60, 40, BarPiece(8));
     r.Add("ScoreInfo_TV/BGMid.png", 10, 40, BarPiece(0));
     r.Add("ScoreInfo_TV/BGRight.png", 60, 40, BarPiece(8));
