@@ -19,6 +19,9 @@ std::optional<ServerAddress> ParseServerAddress(const std::string& text) {
         return std::nullopt;
     }
     std::string host = text.substr(0, colon);
+    if (host.front() != '[' && host.find(':') != std::string::npos) {
+        return std::nullopt;  // an IPv6 address needs its brackets, or the port is ambiguous
+    }
     if (host.front() == '[') {
         if (host.size() < 3 || host.back() != ']') {
             return std::nullopt;
