@@ -12,20 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame/ChatLine.h"
 #include "platform/frame/FrameServices.h"
 #include "platform/frame/FrameTimerWindow.h"
 #include "platform/frame/ServerLink.h"
 
 namespace platform {
-
-struct ChatLine {
-    enum class Kind { System, General };
-    Kind kind = Kind::System;
-    std::string text;
-    COLORREF color = 0;
-    bool newLine = true;
-    bool operator==(const ChatLine&) const = default;
-};
 
 // The chat line shown when the link to the server closes by itself.
 extern const char* const kLinkLostText;

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/frame/ChatLine.h"
 #include "platform/frame/FrameServices.h"
-#include "platform/frame/GameFrame.h"
 
 namespace platform {
 
