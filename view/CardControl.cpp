@@ -147,6 +147,12 @@ void CCardControl::SetColumnSpacing(int shootAltitude,
     SetRect(GetCardsRect(), true);
 }
 
+void CCardControl::SetColumnMode(bool columnMode) {
+    if (m_bColumnMode != columnMode)
+        ReleaseCache();
+    m_bColumnMode = columnMode;
+}
+
 void CCardControl::ReleaseCache() {
     m_imgCache.Destroy();
 }

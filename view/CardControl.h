@@ -77,7 +77,8 @@ public:
     void SetAnchorXY(int x, int y, int hAlign, int vAlign);
     void SetAnchor(CPoint pt, int hAlign, int vAlign);
     void SetColumnSpacing(int shootAltitude, int minCardSpace, int maxCardSpace, int blankSpace);
-    void SetColumnMode(bool columnMode) { m_bColumnMode = columnMode; }
+    // Switching the mode draws the other arrangement at the next paint.
+    void SetColumnMode(bool columnMode);
     bool IsColumnMode() const { return m_bColumnMode; }
     void SetColumnDirection(int direction) { m_nColumnDirection = direction; }
     void ReleaseCache();
