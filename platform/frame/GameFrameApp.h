@@ -43,6 +43,9 @@ public:
     CGameFrameDlg* GetMainDialog() const { return m_dialog.get(); }
     platform::GameFrame* GetFrame() const { return m_frame.get(); }
 
+    // The application's icon resource of that number.
+    HICON LoadIcon(UINT resourceId) const { return resourceId; }
+
     // The work directory: the executable's folder unless set, so that the work directory plus
     // the application's name is the resource folder.
     static std::string GetWorkDirectory();

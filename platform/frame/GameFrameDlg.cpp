@@ -38,6 +38,13 @@ bool CGameFrameDlg::ShowWindow(int cmdShow) {
     return wasVisible;
 }
 
+HICON CGameFrameDlg::SetIcon(HICON icon, bool big) {
+    HICON& slot = big ? m_bigIcon : m_smallIcon;
+    const HICON before = slot;
+    slot = icon;
+    return before;
+}
+
 void CGameFrameDlg::SetSidePaneWidth(int width) {
     m_sidePaneWidth = width > 0 ? width : 0;
     FitView();

@@ -17,6 +17,9 @@
 
 class CGameFrameView;
 
+// An icon resource of the application, by its number (0: none).
+using HICON = UINT;
+
 namespace platform {
 class FrameServices;
 }
@@ -36,6 +39,10 @@ public:
     // the window is first shown.
     bool CreateFrameWindow(const std::string& title, const CRect& rect);
     bool ShowWindow(int cmdShow) override;
+    // The window's big and small icons; returns the icon set before.
+    HICON SetIcon(HICON icon, bool big);
+    HICON GetIcon(bool big) const { return big ? m_bigIcon : m_smallIcon; }
+
     // Keeps a strip of this width at the right of the client area free of the view, for the
     // desktop host's chat pane. 0 (the default) lets the view fill the client area.
     void SetSidePaneWidth(int width);
@@ -117,4 +124,6 @@ private:
 
     platform::FrameServices* m_pFrame = nullptr;
     int m_sidePaneWidth = 0;
+    HICON m_bigIcon = 0;
+    HICON m_smallIcon = 0;
 };

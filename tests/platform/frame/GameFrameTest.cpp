@@ -306,6 +306,10 @@ namespace {
 class MaximisingDialog : public RecordingDialog {
 public:
     bool InitGameFrame() override {
+        SetWindowText("Morvelt游戏");
+        const HICON icon = AfxGetGameFrameApp()->LoadIcon(128);
+        SetIcon(icon, true);
+        SetIcon(icon, false);
         AfxGetGameFrameApp()->m_nCmdShow = SW_SHOWMAXIMIZED;
         return RecordingDialog::InitGameFrame();
     }
@@ -329,6 +333,9 @@ TEST(GameFrameAppTest, ShowCommandSetInInitGameFrameAndWorkDirectory) {
     ASSERT_TRUE(app.InitInstance());  // no /Server: key: a table without a server
     EXPECT_EQ(app.GetFrame()->Link(), nullptr);
     EXPECT_TRUE(app.dialog->IsZoomed());
+    EXPECT_EQ(app.dialog->GetWindowText(), "Morvelt游戏");
+    EXPECT_EQ(app.dialog->GetIcon(true), 128u);
+    EXPECT_EQ(app.dialog->GetIcon(false), 128u);
     EXPECT_FALSE(app.InitInstance());  // once only
     EXPECT_EQ(app.dialog->log.back(), "view.Layout " + std::to_string(host.WorkArea().Width()) +
                                           "x" + std::to_string(host.WorkArea().Height()));
