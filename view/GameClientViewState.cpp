@@ -187,13 +187,16 @@ void CGameClientView::LayoutTVHands() {
         m_UserCardControl[s].SetColumnMode(true);
         m_UserCardControl[s].SetCardImage(s == 0 || s == 2 ? 1 : 0);
     }
+    // The Live points and the alignments are by side (0 top, 1 right, 2 bottom, 3 left), so a
+    // seat takes those of the side it sits on.
     static constexpr int kOutAlign[4][2] = {{1, 0}, {1, 1}, {1, 2}, {1, 1}};
     static constexpr int kHandAlign[4][2] = {{1, 0}, {2, 1}, {1, 2}, {0, 1}};
     for (int s = 0; s < kSeats; ++s) {
-        m_OutCardControl[s].SetAnchorXY(m_ptOutCardLive[s].x, m_ptOutCardLive[s].y, kOutAlign[s][0],
-                                        kOutAlign[s][1]);
-        m_UserCardControl[s].SetAnchorXY(m_ptOutLeaveLive[s].x, m_ptOutLeaveLive[s].y,
-                                         kHandAlign[s][0], kHandAlign[s][1]);
+        const int side = SwapSeat(s);
+        m_OutCardControl[s].SetAnchorXY(m_ptOutCardLive[side].x, m_ptOutCardLive[side].y,
+                                        kOutAlign[side][0], kOutAlign[side][1]);
+        m_UserCardControl[s].SetAnchorXY(m_ptOutLeaveLive[side].x, m_ptOutLeaveLive[side].y,
+                                         kHandAlign[side][0], kHandAlign[side][1]);
     }
     m_UserCardControl[0].SetColumnDirection(0);
     m_UserCardControl[2].SetColumnDirection(2);
