@@ -6,16 +6,12 @@
 
 #include <algorithm>
 
+#include "rules/CardRuns.h"
+
 namespace {
 
 bool Full(const CCardListArray& out, BYTE max) {
     return out.size() >= max;
-}
-
-CCardList FirstCards(const CCardList& group, int n) {
-    CCardList play;
-    play.AppendRange(group.begin(), group.end(), n);
-    return play;
 }
 
 }  // namespace
@@ -27,16 +23,18 @@ void CCardAnalyse::SearchSameValueCore(const CCardList& hand,
                                        CCardListArray& out,
                                        BYTE n,
                                        BYTE max) {
-    CCardCountMap counts;
-    AnalyseByCount(hand, counts);
-    for (auto entry = counts.lower_bound(n); entry != counts.end(); ++entry) {
-        const CCardListArray& groups = entry->second;
-        for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
-            if (GetCardLogicValue(group->front()) <= minLogic)
+    // Exact groups first, then the larger ones, each size in ascending logic value.
+    const CardRuns runs(hand, [this](int card) { return GetCardLogicValue(card); });
+    for (int size = n; size <= runs.MaxSize(); ++size) {
+        for (int i = 0; i < runs.Count(); ++i) {
+            const CardRun& run = runs[i];
+            if (run.size != size || run.value <= minLogic)
                 continue;
             if (Full(out, max))
                 return;
-            out.push_back(FirstCards(*group, n));
+            CCardList play;
+            CardRuns::AppendFirst(hand, run, n, play);
+            out.push_back(std::move(play));
         }
     }
 }
@@ -79,17 +77,18 @@ void CCardAnalyse::SearchBomb(const CCardList& hand,
                               BYTE max) {
     const BYTE n = turn.empty() ? 4 : static_cast<BYTE>(turn.size());
     const BYTE minLogic = turn.empty() ? 0 : GetCardLogicValue(turn.back());
-    CCardCountMap counts;
-    AnalyseByCount(hand, counts);
-    for (auto entry = counts.lower_bound(n); entry != counts.end(); ++entry) {
-        const bool sameSize = entry->first == n && minLogic != 0;
-        const CCardListArray& groups = entry->second;
-        for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
-            if (sameSize && GetCardLogicValue(group->front()) <= minLogic)
+    const CardRuns runs(hand, [this](int card) { return GetCardLogicValue(card); });
+    for (int size = n; size <= runs.MaxSize(); ++size) {
+        const bool sameSize = size == n && minLogic != 0;
+        for (int i = 0; i < runs.Count(); ++i) {
+            const CardRun& run = runs[i];
+            if (run.size != size || (sameSize && run.value <= minLogic))
                 continue;
             if (Full(out, max))
                 return;
-            out.push_back(*group);
+            CCardList play;
+            CardRuns::AppendFirst(hand, run, run.size, play);
+            out.push_back(std::move(play));
         }
     }
 }
@@ -237,30 +236,28 @@ void CCardAnalyse::SearchLinkCore(const CCardList& hand,
                                   BYTE maxLogic) {
     if (links == 0 || groupSize == 0)
         return;
-    CCardListArray groups;
-    SplitByValue(hand, groups, 1);  // ascending logic value
-    const int count = static_cast<int>(groups.size());
+    const CardRuns runs(hand, [this](int card) { return GetCardLogicValue(card); });
+    const int count = runs.Count();
     if (count < links)
         return;
-    const auto valueOf = [&](int g) { return static_cast<int>(GetCardLogicValue(groups[g][0])); };
 
     int g = 0;
     while (g < count) {
-        const int v = valueOf(g);
+        const int v = runs[g].value;
         if (v < minLogic) {
             ++g;
             continue;
         }
         if (count - g < links)
             return;
-        if (v <= startAbove || groups[g].size() < groupSize) {
+        if (v <= startAbove || runs[g].size < groupSize) {
             ++g;
             continue;
         }
         int failed = 0;
         for (int k = 1; k < links; ++k) {
-            const CCardList& next = groups[g + k];
-            if (next.size() < groupSize || valueOf(g + k) != v + k || v + k > maxLogic) {
+            const CardRun& next = runs[g + k];
+            if (next.size < groupSize || next.value != v + k || v + k > maxLogic) {
                 failed = k;
                 break;
             }
@@ -272,8 +269,9 @@ void CCardAnalyse::SearchLinkCore(const CCardList& hand,
         if (Full(out, max))
             return;
         CCardList play;
+        play.reserve(links * groupSize);
         for (int k = links - 1; k >= 0; --k)
-            play.AppendRange(groups[g + k].begin(), groups[g + k].end(), groupSize);
+            CardRuns::AppendFirst(hand, runs[g + k], groupSize, play);
         out.push_back(std::move(play));
         ++g;
     }

@@ -170,18 +170,20 @@ private:
                         BYTE max,
                         BYTE all);
     // The natural part of the link finders: every run ace high, then every run ace low, with
-    // the level at its face. sorted receives the hand in its last sort order.
-    void FindNaturalLinks(const CCardList& hand,
-                          CCardListArray& out,
-                          BYTE links,
-                          BYTE groupSize,
-                          CCardList& sorted);
+    // the level at its face.
+    void FindNaturalLinks(const CCardList& hand, CCardListArray& out, BYTE links, BYTE groupSize);
+    // False when the hand lacks links consecutive faces of groupSize cards each, the level at
+    // its face and the ace at either end: then no link search can find a run.
+    bool MayHoldLink(const CCardList& hand, BYTE links, BYTE groupSize) const;
     // The wild part of a finder: for each candidate, the hand's first wild card is replaced by
     // it and find runs on the sorted trial; the plays it appends get the wild card back.
     void SubstituteFirstWild(const CCardList& hand,
                              const CCardList& candidates,
                              CCardListArray& out,
                              const std::function<void(const CCardList&)>& find);
+    // Removes the plays from first on that equal an earlier play; the plays before first must
+    // hold no duplicates among themselves.
+    static void RemoveLaterDuplicates(CCardListArray& out, size_t first);
     // The double and triple link finders: natural runs, then one wild card standing in.
     void FindLinkWithOneWild(const CCardList& hand,
                              CCardListArray& out,

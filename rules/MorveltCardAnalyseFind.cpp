@@ -4,7 +4,11 @@
 #include "rules/MorveltCardAnalyse.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "rules/CardRuns.h"
 
 namespace {
 
@@ -28,15 +32,56 @@ void CMorveltCardAnalyse::FindKingBomb(const CCardList& hand, CCardListArray& ou
         out.push_back(CCardList{hand[0], hand[1], hand[2], hand[3]});
 }
 
+bool CMorveltCardAnalyse::MayHoldLink(const CCardList& hand, BYTE links, BYTE groupSize) const {
+    // Cards per face with the level at its face; the ace counts at both ends (1 and 14).
+    std::array<int, 15> counts{};
+    for (const int card : hand) {
+        if (GetCardColor(card) == CardColor_Joker)
+            continue;  // the jokers are never consecutive with another value
+        const int face = GetCardValue(card);
+        if (face < 1 || face > 13)
+            continue;
+        ++counts[static_cast<size_t>(face)];
+        if (face == 1)
+            ++counts[14];
+    }
+    int run = 0;
+    for (int value = 1; value <= 14; ++value) {
+        run = counts[static_cast<size_t>(value)] >= groupSize ? run + 1 : 0;
+        if (run >= links)
+            return true;
+    }
+    return false;
+}
+
 void CMorveltCardAnalyse::FindNaturalLinks(const CCardList& hand,
                                            CCardListArray& out,
                                            BYTE links,
-                                           BYTE groupSize,
-                                           CCardList& sorted) {
-    sorted = hand;
+                                           BYTE groupSize) {
+    // The finders run once per wild-card candidate, so work that cannot find anything or
+    // cannot change the order is skipped: a hand without the faces of a run, the promotion-off
+    // sort of a hand without level cards, and the ace-low pass of a hand without aces, which
+    // would find the same runs again.
+    if (!MayHoldLink(hand, links, groupSize))
+        return;
+    bool hasLevel = false;
+    bool hasAce = false;
+    for (const int card : hand) {
+        hasLevel = hasLevel || GetCardValue(card) == m_bLevelValue;
+        hasAce = hasAce || (GetCardValue(card) == 1 && GetCardColor(card) != CardColor_Joker);
+    }
+    CCardList sorted = hand;
     const auto promotion = PromotionOff();
-    SortByLogicValue(sorted);
+    if (hasLevel)
+        SortByLogicValue(sorted);
+    const size_t first = out.size();
     SearchLinkCore(sorted, 0, links, groupSize, out, NoLimit, 0, 15);
+    if (!hasAce) {
+        const size_t last = out.size();
+        for (size_t i = first; i < last && out.size() < NoLimit; ++i)
+            out.push_back(out[i]);
+        return;
+    }
     const auto aceLow = AceLowOn();
     SortByLogicValue(sorted);
     SearchLinkCore(sorted, 0, links, groupSize, out, NoLimit, 0, 15);
@@ -68,7 +113,8 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
             ReplaceFirst(out[i], candidate, wild);
             SortByLogicValue(out[i]);
         }
-        RemoveDuplicatePlays(out);
+        // The plays before first hold no duplicates, so only the new ones need checking.
+        RemoveLaterDuplicates(out, first);
     }
 }
 
@@ -77,15 +123,13 @@ void CMorveltCardAnalyse::FindLinkWithOneWild(const CCardList& hand,
                                               BYTE useWild,
                                               BYTE links,
                                               BYTE groupSize) {
-    CCardList sorted;
-    FindNaturalLinks(hand, out, links, groupSize, sorted);
+    FindNaturalLinks(hand, out, links, groupSize);
     if (useWild == 0 || !HasWildCard(hand))
         return;
     CCardList candidates;
     GetWildReplacements(hand, candidates);
     SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial) {
-        CCardList scratch;
-        FindNaturalLinks(trial, out, links, groupSize, scratch);
+        FindNaturalLinks(trial, out, links, groupSize);
     });
 }
 
@@ -111,10 +155,17 @@ void CMorveltCardAnalyse::FindTriplePlus2(const CCardList& hand,
 }
 
 void CMorveltCardAnalyse::FindSingleLink(const CCardList& hand, CCardListArray& out, BYTE useWild) {
-    CCardList sorted;
-    FindNaturalLinks(hand, out, 5, 1, sorted);
+    FindNaturalLinks(hand, out, 5, 1);
     if (useWild == 0 || !HasWildCard(hand))
         return;
+
+    // The hand in the natural part's last order: the level at its face, the ace low.
+    CCardList sorted = hand;
+    {
+        const auto promotion = PromotionOff();
+        const auto aceLow = AceLowOn();
+        SortByLogicValue(sorted);
+    }
 
     // One card of each value (no jokers, no wild cards), then the wild cards: both wild cards
     // may stand in, one per level of the recursion.
@@ -140,28 +191,64 @@ void CMorveltCardAnalyse::FindSingleLink(const CCardList& hand, CCardListArray& 
 }
 
 void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out, BYTE) {
-    // Wild cards always take part: they join every colour list but the hearts.
+    // Wild cards always take part: they join every colour list but the hearts. A colour list
+    // that cannot hold five consecutive faces, counting each wild card as any face, finds
+    // nothing and is skipped; a skipped list holding a wild card still drops the duplicates
+    // its wild part would have dropped.
+    int wilds = 0;
+    std::array<std::array<int, 15>, 5> faces{};
+    for (const int card : hand) {
+        if (IsWildCard(card)) {
+            ++wilds;
+            continue;
+        }
+        const int color = GetCardColor(card) >> 4;
+        const int face = GetCardValue(card);
+        if (color > 3 || face < 1 || face > 13)
+            continue;
+        faces[static_cast<size_t>(color)][static_cast<size_t>(face)] = 1;
+        if (face == 1)
+            faces[static_cast<size_t>(color)][14] = 1;
+    }
+    const auto mayHoldStraight = [&](int color) {
+        const auto& present = faces[static_cast<size_t>(color)];
+        for (int low = 1; low + 4 <= 14; ++low) {
+            int held = 0;
+            for (int v = low; v < low + 5; ++v)
+                held += present[static_cast<size_t>(v)];
+            if (held + wilds >= 5)
+                return true;
+        }
+        return false;
+    };
+
     CCardListArray colors;
     SplitByColor(hand, colors);
-    for (const CCardList& list : colors)
-        FindSingleLink(list, out, 1);
+    for (const CCardList& list : colors) {
+        const int color = GetCardColor(list.front()) >> 4;
+        if (list.size() >= 5 && color <= 3 && mayHoldStraight(color)) {
+            FindSingleLink(list, out, 1);
+        } else if (HasWildCard(list)) {
+            RemoveDuplicatePlays(out);
+        }
+    }
 }
 
 void CMorveltCardAnalyse::FindBomb(const CCardList& hand,
                                    CCardListArray& out,
                                    BYTE minCards,
                                    BYTE useWild) {
-    CCardCountMap counts;
-    AnalyseByCount(hand, counts);
-    // The map keeps each size's groups in hand order (descending); bombs are listed ascending.
-    const auto groupsOf = [&counts](int n) -> const CCardListArray* {
-        const auto it = counts.find(static_cast<BYTE>(n));
-        return it == counts.end() ? nullptr : &it->second;
-    };
-    for (int n = minCards; n <= MaxBombCards; ++n)
-        if (const CCardListArray* groups = groupsOf(n))
-            for (auto it = groups->rbegin(); it != groups->rend(); ++it)
-                out.push_back(*it);
+    // Whole groups of each size from minCards to 8, each size in ascending logic value.
+    const CardRuns runs(hand, [this](int card) { return GetCardLogicValue(card); });
+    for (int n = minCards; n <= MaxBombCards; ++n) {
+        for (int i = 0; i < runs.Count(); ++i) {
+            if (runs[i].size != n)
+                continue;
+            CCardList bomb;
+            CardRuns::AppendFirst(hand, runs[i], n, bomb);
+            out.push_back(std::move(bomb));
+        }
+    }
 
     if (useWild == 0 || !HasWildCard(hand))
         return;
@@ -170,13 +257,11 @@ void CMorveltCardAnalyse::FindBomb(const CCardList& hand,
         if (IsWildCard(card))
             wilds.push_back(card);
     for (int n = std::max(1, minCards - wilds.size()); n <= MaxBombCards; ++n) {
-        const CCardListArray* groups = groupsOf(n);
-        if (groups == nullptr)
-            continue;
-        for (auto it = groups->rbegin(); it != groups->rend(); ++it) {
-            if (GetCardLogicValue(it->front()) >= 15)
+        for (int i = 0; i < runs.Count(); ++i) {
+            if (runs[i].size != n || runs[i].value >= 15)
                 continue;  // level cards and jokers take no wild card
-            CCardList bomb = *it;
+            CCardList bomb;
+            CardRuns::AppendFirst(hand, runs[i], n, bomb);
             for (int w = 0; w < wilds.size() && w < 2; ++w) {
                 bomb.push_back(wilds[w]);
                 if (bomb.size() >= minCards)
@@ -186,30 +271,61 @@ void CMorveltCardAnalyse::FindBomb(const CCardList& hand,
     }
 }
 
+void CMorveltCardAnalyse::RemoveLaterDuplicates(CCardListArray& out, size_t first) {
+    size_t kept = first;
+    for (size_t i = first; i < out.size(); ++i) {
+        const CCardList& play = out[i];
+        const auto earlier = out.begin() + static_cast<std::ptrdiff_t>(kept);
+        if (std::find(out.begin(), earlier, play) != earlier)
+            continue;
+        if (kept != i)
+            out[kept] = std::move(out[i]);
+        ++kept;
+    }
+    out.resize(kept);
+}
+
 void CMorveltCardAnalyse::RemoveDuplicatePlays(CCardListArray& out) const {
     if (out.size() < 2)
         return;
-    // Plays bucketed by a hash of their cards; a play is dropped when an earlier one in its
-    // bucket is equal position by position. The first occurrence stays, the order is kept.
+    // Plays are placed in an open-addressing table by a hash of their cards; a play is dropped
+    // when an earlier kept play in the table is equal position by position. The first
+    // occurrence stays and the order is kept. The table lives on the stack for usual lists.
     const auto hashOf = [](const CCardList& play) {
-        size_t h = static_cast<size_t>(play.size());
+        std::uint64_t h = static_cast<std::uint64_t>(play.size()) * 0x9E3779B97F4A7C15ull;
         for (const int card : play)
-            h = h * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(card));
-        return h;
+            h = (h ^ static_cast<std::uint32_t>(card)) * 0x100000001B3ull;
+        return h ^ (h >> 29);
     };
-    std::unordered_multimap<size_t, size_t> seen;
-    seen.reserve(out.size());
+    size_t slots = 64;
+    while (slots < out.size() * 2)
+        slots *= 2;
+    constexpr size_t InlineSlots = 1024;
+    std::array<std::uint32_t, InlineSlots> inlineTable;
+    std::vector<std::uint32_t> spill;
+    std::uint32_t* table = inlineTable.data();
+    if (slots > InlineSlots) {
+        spill.resize(slots);
+        table = spill.data();
+    }
+    std::fill(table, table + slots, 0u);  // 0: empty, else kept index + 1
+
     size_t kept = 0;
     for (size_t i = 0; i < out.size(); ++i) {
-        const size_t h = hashOf(out[i]);
-        const auto [first, last] = seen.equal_range(h);
-        const bool duplicate = std::any_of(
-            first, last, [&](const auto& entry) { return out[entry.second] == out[i]; });
+        size_t slot = hashOf(out[i]) & (slots - 1);
+        bool duplicate = false;
+        while (table[slot] != 0) {
+            if (out[table[slot] - 1] == out[i]) {
+                duplicate = true;
+                break;
+            }
+            slot = (slot + 1) & (slots - 1);
+        }
         if (duplicate)
             continue;
         if (kept != i)
             out[kept] = std::move(out[i]);
-        seen.emplace(h, kept);
+        table[slot] = static_cast<std::uint32_t>(kept + 1);
         ++kept;
     }
     out.resize(kept);

@@ -1,0 +1,58 @@
+#pragma once
+// CardRuns: the runs of equal logic value of a list sorted by logic value (descending), listed
+// in ascending order as positions in the list. The searchers run many times per hint search,
+// so this index is built on the stack instead of copying the cards into groups.
+
+#include <array>
+#include <vector>
+
+#include "rules/CardList.h"
+
+struct CardRun {
+    int start;  // position of the run's first card in the list
+    int size;
+    int value;  // the logic value shared by the run's cards
+};
+
+class CardRuns {
+public:
+    template <typename LogicOf>
+    CardRuns(const CCardList& sorted, LogicOf logicOf) {
+        const int n = sorted.size();
+        if (n > InlineRuns) {
+            m_spill.resize(static_cast<size_t>(n));
+            m_runs = m_spill.data();
+        }
+        for (int end = n; end > 0;) {
+            const int value = logicOf(sorted[end - 1]);
+            int start = end - 1;
+            while (start > 0 && logicOf(sorted[start - 1]) == value)
+                --start;
+            m_runs[m_count++] = CardRun{start, end - start, value};
+            if (end - start > m_maxSize)
+                m_maxSize = end - start;
+            end = start;
+        }
+    }
+    CardRuns(const CardRuns&) = delete;
+    CardRuns& operator=(const CardRuns&) = delete;
+
+    int Count() const { return m_count; }
+    // The size of the largest run.
+    int MaxSize() const { return m_maxSize; }
+    const CardRun& operator[](int i) const { return m_runs[i]; }
+
+    // The first n cards of run i, appended to play.
+    static void AppendFirst(const CCardList& sorted, const CardRun& run, int n, CCardList& play) {
+        const auto first = sorted.begin() + run.start;
+        play.AppendRange(first, first + run.size, n);
+    }
+
+private:
+    static constexpr int InlineRuns = 128;
+    std::array<CardRun, InlineRuns> m_inline;
+    std::vector<CardRun> m_spill;
+    CardRun* m_runs = m_inline.data();
+    int m_count = 0;
+    int m_maxSize = 0;
+};
