@@ -71,9 +71,35 @@ void GameFrame::ReportLinkClosed() {
     AddChat({ChatLine::Kind::System, kLinkLostText, 0, true});
 }
 
+void GameFrame::ReleaseHeld() {
+    if (m_held.empty() || GetMeUserData() == nullptr) {
+        return;
+    }
+    std::vector<FrameRecord> held;
+    held.swap(m_held);
+    for (const FrameRecord& frame : held) {
+        Dispatch(frame);
+    }
+}
+
 void GameFrame::Dispatch(const FrameRecord& frame) {
     const std::vector<BYTE>& p = frame.payload;
     const WORD size = static_cast<WORD>(p.size());
+    const bool forDialog = frame.kind == FK_GAME || frame.kind == FK_SCENE;
+    if (forDialog && m_meUserId && GetMeUserData() == nullptr) {
+        if (m_held.size() >= kMaxHeldFrames) {
+            const std::string why = "no user record for user " + std::to_string(*m_meUserId) +
+                                    " before " + std::to_string(kMaxHeldFrames) + " frames";
+            Log("server link closed: " + why);
+            m_linkReported = true;
+            m_link->Close(why);
+            AddChat({ChatLine::Kind::System, kLinkLostText, 0, true});
+            m_held.clear();
+            return;
+        }
+        m_held.push_back(frame);
+        return;
+    }
     switch (frame.kind) {
         case FK_GAME:
             Deliver([this, frame, size] {
@@ -110,6 +136,7 @@ void GameFrame::Dispatch(const FrameRecord& frame) {
             } else {
                 UserScore(w.user, w.watcher);
             }
+            ReleaseHeld();
             break;
         }
         case FK_LOOKON_PERMISSION:

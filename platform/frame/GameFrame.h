@@ -34,6 +34,9 @@ public:
     // One round of the poll timer: link I/O, then the frames received, each delivered in turn.
     void Poll();
     static constexpr UINT kPollIntervalMs = 5;
+    // Scenes and game messages wait until the local user's record has arrived, so that the
+    // dialog always finds itself at the table; more than this many waiting closes the link.
+    static constexpr std::size_t kMaxHeldFrames = 256;
 
     ServerLink* Link() const { return m_link.get(); }
     // The table was closed (WM_CLOSE): the dialog's window is gone and the owner may delete it.
@@ -58,12 +61,15 @@ public:
 private:
     bool SendFrame(WORD kind, WORD sub, std::vector<BYTE> payload);
     void Dispatch(const FrameRecord& frame);
+    // Hands on the frames held for the local user's record once it is there.
+    void ReleaseHeld();
     void AddChat(ChatLine line);
     void ReportLinkClosed();
 
     std::unique_ptr<ServerLink> m_link;
     std::optional<DWORD> m_meUserId;
     FrameTimerWindow m_pollWindow;
+    std::vector<FrameRecord> m_held;
     std::vector<ChatLine> m_chat;
     std::function<void(const ChatLine&)> m_chatListener;
     std::function<void()> m_onClosed;

@@ -86,6 +86,23 @@ TEST_F(GameFrameTest, OpensTheTableInTheOrderTheGameNeeds) {
                                         "enter north 3", "scene 0 player 2", "game 101 652"}));
 }
 
+// A server that sends the scene before our own user record: the scene waits for the record.
+TEST_F(GameFrameTest, ScenesWaitForTheLocalUsersRecord) {
+    Log().clear();
+    app.link->Push(FK_USER_ENTER, 0, EncodeUser(User(10, 0, "east"), false));
+    app.link->Push(FK_SCENE, 0, {0});
+    app.link->Push(FK_GAME, 101, {});
+    app.link->Push(FK_SYSTEM_TEXT, 0, {'x'});
+    Step();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"enter east 0"}));
+    EXPECT_EQ(Frame().Chat().size(), 1u);  // texts do not wait
+    app.link->Push(FK_USER_ENTER, 0, EncodeUser(User(12, 2, "me"), false));
+    app.link->Push(FK_GAME, 102, {});
+    Step();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"enter east 0", "enter me 2", "scene 0 player 0",
+                                               "game 101 0", "game 102 0"}));
+}
+
 TEST_F(GameFrameTest, UsersByChairAndByViewChair) {
     SeatFour();
     EXPECT_EQ(Frame().GetMeChairID(), 2);
@@ -237,6 +254,8 @@ TEST_F(GameFrameTest, BadFramesCloseTheLinkWithOneLogLineAndOneChatLine) {
         HeadlessHost caseHost;
         LoopbackApp caseApp(12);
         ASSERT_TRUE(caseApp.InitInstance());
+        caseApp.link->Push(FK_USER_ENTER, 0, EncodeUser(User(12, 2, "me"), false));
+        caseHost.Advance(10);
         caseApp.dialog->log.clear();
         caseApp.link->Push(FK_GAME, 102, {});
         caseApp.link->PushBytes(c.bytes);
