@@ -25,18 +25,14 @@ void CCardAnalyse::SearchSameValueCore(const CCardList& hand,
                                        BYTE max) {
     // Exact groups first, then the larger ones, each size in ascending logic value.
     const CardRuns runs(hand, [this](int card) { return GetCardLogicValue(card); });
-    for (int size = n; size <= runs.MaxSize(); ++size) {
-        for (int i = 0; i < runs.Count(); ++i) {
-            const CardRun& run = runs[i];
-            if (run.size != size || run.value <= minLogic)
-                continue;
-            if (Full(out, max))
-                return;
-            CCardList play;
-            CardRuns::AppendFirst(hand, run, n, play);
-            out.push_back(std::move(play));
-        }
-    }
+    runs.ForEachBySize(n, minLogic, [&](const CardRun& run) {
+        if (Full(out, max))
+            return false;
+        CCardList play;
+        CardRuns::AppendFirst(hand, run, n, play);
+        out.push_back(std::move(play));
+        return true;
+    });
 }
 
 void CCardAnalyse::SearchSameValue(const CCardList& hand,
@@ -102,33 +98,40 @@ void CCardAnalyse::SearchMainPlusAttachCore(const CCardList& hand,
                                             BYTE attachCount,
                                             BYTE attachSize,
                                             BYTE max) {
-    CCardListArray mains;
-    SearchSameValueCore(hand, minLogic, mains, main, 255);
-    if (mains.empty())
+    // The main groups and the attachments in the order of the equal-card search, read in
+    // place from the hand's runs.
+    const CardRuns runs(hand, [this](int card) { return GetCardLogicValue(card); });
+    int mains = 0;
+    runs.ForEachBySize(main, minLogic, [&mains](const CardRun&) { return ++mains, true; });
+    if (mains == 0)
         return;
-    CCardListArray attachments;
-    SearchSameValueCore(hand, 0, attachments, attachSize, 255);
-    if (attachments.size() <= attachCount)
+    int attachments = 0;
+    runs.ForEachBySize(attachSize, 0,
+                       [&attachments](const CardRun&) { return ++attachments, true; });
+    if (attachments <= attachCount)
         return;
 
-    for (const CCardList& mainGroup : mains) {
-        const BYTE mainValue = GetCardLogicValue(mainGroup.front());
-        CCardList play = mainGroup;
+    runs.ForEachBySize(main, minLogic, [&](const CardRun& mainRun) {
+        CCardList play;
+        play.reserve(main + attachCount * attachSize);
+        CardRuns::AppendFirst(hand, mainRun, main, play);
         int added = 0;
-        for (const CCardList& attachment : attachments) {
+        runs.ForEachBySize(attachSize, 0, [&](const CardRun& attachment) {
             if (added == attachCount)
-                break;
-            if (GetCardLogicValue(attachment.front()) == mainValue)
-                continue;
-            play.AppendCards(attachment, -1);
-            ++added;
-        }
+                return false;
+            if (attachment.value != mainRun.value) {
+                CardRuns::AppendFirst(hand, attachment, attachSize, play);
+                ++added;
+            }
+            return true;
+        });
         if (added < attachCount)
-            continue;
+            return true;
         if (Full(out, max))
-            return;
+            return false;
         out.push_back(std::move(play));
-    }
+        return true;
+    });
 }
 
 void CCardAnalyse::SearchMainPlusAttach(const CCardList& hand,

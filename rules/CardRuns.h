@@ -42,6 +42,17 @@ public:
     int MaxSize() const { return m_maxSize; }
     const CardRun& operator[](int i) const { return m_runs[i]; }
 
+    // Calls visit(run) for every run of at least n cards whose value is above minLogic, in
+    // the order the equal-card searches list groups: the runs of exactly n cards first, then
+    // each larger size, every size in ascending value. Stops when visit returns false.
+    template <typename Visit>
+    void ForEachBySize(int n, int minLogic, Visit visit) const {
+        for (int size = n; size <= m_maxSize; ++size)
+            for (int i = 0; i < m_count; ++i)
+                if (m_runs[i].size == size && m_runs[i].value > minLogic && !visit(m_runs[i]))
+                    return;
+    }
+
     // The first n cards of run i, appended to play.
     static void AppendFirst(const CCardList& sorted, const CardRun& run, int n, CCardList& play) {
         const auto first = sorted.begin() + run.start;

@@ -101,12 +101,38 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
     // keeps the plays before each trial in place, so the plays a trial appends are exactly
     // those from its starting size on and all of them get the wild card back.
     RemoveDuplicatePlays(out);
+
+    // The trial is the hand sorted by logic value with the wild card replaced. For a sorted
+    // hand that is the hand without the wild card with the candidate inserted in its place
+    // of the order (logic value, then the whole tagged value, both descending).
+    const auto keyOf = [this](int card) {
+        return (static_cast<std::uint64_t>(GetCardLogicValue(card)) << 32) |
+               static_cast<std::uint32_t>(card);
+    };
+    CCardList rest = hand;
+    rest.EraseAt(static_cast<int>(wildAt));
+    std::vector<std::uint64_t> restKeys;
+    restKeys.reserve(static_cast<size_t>(rest.size()));
+    for (const int card : rest)
+        restKeys.push_back(keyOf(card));
+    bool sorted = std::is_sorted(restKeys.rbegin(), restKeys.rend());
+    for (int i = 0; sorted && i < hand.size(); ++i)
+        sorted = i == 0 || keyOf(hand[i - 1]) >= keyOf(hand[i]);
+
     CCardList trial;
     for (const int candidate : candidates) {
-        trial = hand;
-        trial[static_cast<int>(wildAt)] = candidate;
+        if (sorted) {
+            const std::uint64_t key = keyOf(candidate);
+            const auto at = std::find_if(restKeys.begin(), restKeys.end(),
+                                         [key](std::uint64_t k) { return k < key; });
+            trial = rest;
+            trial.insert(trial.begin() + (at - restKeys.begin()), candidate);
+        } else {
+            trial = hand;
+            trial[static_cast<int>(wildAt)] = candidate;
+            SortByLogicValue(trial);
+        }
         const size_t first = out.size();
-        SortByLogicValue(trial);
         find(trial);
         // The new plays show the wild card where the candidate stood.
         for (size_t i = first; i < out.size(); ++i) {
@@ -221,6 +247,16 @@ void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out,
         }
         return false;
     };
+
+    bool any = false;
+    for (int color = 0; color <= 3 && !any; ++color)
+        any = mayHoldStraight(color);
+    if (!any) {
+        // Every list holds the wild cards, so each would have dropped the duplicates.
+        if (wilds > 0)
+            RemoveDuplicatePlays(out);
+        return;
+    }
 
     CCardListArray colors;
     SplitByColor(hand, colors);
