@@ -216,6 +216,27 @@ TEST(GameClientViewTest, ButtonsTakeTheirClicksWhereTheyAreDrawn) {
     EXPECT_EQ(h.Sent(), (std::vector<ReceivedMessage>{{WM_MOVE_CARD, 1, 0}}));
 }
 
+TEST(GameClientViewTest, ACardTakesItsClickWhereItIsDrawn) {
+    PlainResources res;
+    ViewHarness h(res.Folder());
+    CGameClientView& v = *h.view;
+    CCardList cards;
+    for (int c : {0x01, 0x02, 0x03, 0x04, 0x05, 0x06})
+        cards.push_back(c);
+    v.m_HandCardControl.SetCards(cards);
+    const CRect r = v.m_HandCardControl.GetCardsRect();
+    ASSERT_FALSE(r.IsRectEmpty());
+    // Card 3 starts three steps of 20 pixels from the left; its lower part shows below the
+    // raise height.
+    h.Click(CPoint(r.left + 3 * 20 + 5, r.bottom - 10));
+    int raised[6] = {};
+    ASSERT_EQ(v.m_HandCardControl.GetRaisedCardArray(raised, 6), 1);
+    EXPECT_EQ(raised[0], 0x04);
+    // The hand posts its own message; the view adds nothing.
+    h.host.DrainPosted();
+    EXPECT_EQ(h.Sent(), (std::vector<ReceivedMessage>{{WM_CARD_LBUTTONUP, 0, 0}}));
+}
+
 TEST(GameClientViewTest, TrusteeCoverTakesNoClicksAndLowersTheHand) {
     PlainResources res;
     ViewHarness h(res.Folder());

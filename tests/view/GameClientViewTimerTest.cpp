@@ -4,6 +4,7 @@
 
 #include "ViewHarness.h"
 #include "view/GameMessages.h"
+#include "widgets/CartData.h"
 
 namespace {
 
@@ -111,10 +112,18 @@ TEST_F(ViewTimerTest, ReplayClocksCountDownUnlessPaused) {
     EXPECT_EQ(v.m_cbReplayClock[1], 3);
 }
 
-TEST_F(ViewTimerTest, SpriteTickRunsFromTheFirstLayoutAndRepaintsOnlyOnChange) {
+TEST(ViewSpriteTimerTest, SpriteTickRepaintsOnlyWhileAnAnimationRuns) {
+    // The built resource folder holds the sprite list, loaded at the first layout.
+    ViewHarness h(MORVELT_RESOURCE_DIR);
+    CGameClientView& v = *h.view;
+    ASSERT_GT(v.m_CartManager.GetCount(), 4);
     h.frame.ClearRecords();
     h.host.Advance(200);  // ten ticks, nothing playing
     EXPECT_EQ(h.frame.RepaintCount(), 0);
+    v.m_CartManager.Play(4);  // a bomb at the top seat's point
+    h.host.Advance(200);
+    EXPECT_GT(h.frame.RepaintCount(), 0);
+    EXPECT_EQ(v.m_CartManager.Find(4)->m_ptSrc, v.m_ptCartBomb[0]);
 }
 
 }  // namespace
