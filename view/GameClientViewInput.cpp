@@ -1,6 +1,7 @@
 // The view's commands and mouse rules: control ids become the dialog's private messages, a
 // left click on the empty table clears the selection, a right click plays, the wheel shifts.
 
+#include "platform/Profile.h"
 #include "rules/CardType.h"
 #include "view/GameClientView.h"
 #include "view/GameMessages.h"
@@ -123,9 +124,18 @@ bool CGameClientView::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CGameClientView::OpenPaymentPage() {
-    if (m_strPaymentSite.empty())
+    // The site is a setting: given by the dialog, else [Payment] Site= of the profile.
+    std::string site = m_strPaymentSite;
+    if (site.empty())
+        site = platform::Profile(GetConfigFolder() + platform::Profile::kFileName)
+                   .GetProfileString("Payment", "Site");
+    while (!site.empty() && site.back() == '/')
+        site.pop_back();
+    if (site.empty())
         return;
-    const std::string address = m_strPaymentSite + kPaymentPath;
+    const std::string address = site + kPaymentPath;
+    if (!platform::IsWebAddress(address))
+        return;
     if (m_pUrlOpener) {
         m_pUrlOpener->Open(address);
     } else {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "ViewHarness.h"
 #include "rules/CardType.h"
@@ -235,6 +236,31 @@ TEST(GameClientViewTest, ACardTakesItsClickWhereItIsDrawn) {
     // The hand posts its own message; the view adds nothing.
     h.host.DrainPosted();
     EXPECT_EQ(h.Sent(), (std::vector<ReceivedMessage>{{WM_CARD_LBUTTONUP, 0, 0}}));
+}
+
+TEST(GameClientViewTest, PaymentButtonOpensThePageOfTheConfiguredSite) {
+    struct Opener : platform::WebPageOpener {
+        std::vector<std::string> opened;
+        bool Open(const std::string& address) override {
+            opened.push_back(address);
+            return true;
+        }
+    } opener;
+    PlainResources res;
+    TempFolder config;
+    ViewHarness h(res.Folder(), {1024, 768}, config.Path());
+    h.view->SetUrlOpener(&opener);
+    h.view->OnCommand(IDC_GET_MONEY, 0);
+    EXPECT_TRUE(opener.opened.empty());  // no site, no page
+
+    std::ofstream(config / "Morvelt.ini") << "[Payment]\nSite=https://pay.example.test/\n";
+    h.view->OnCommand(IDC_GET_MONEY, 0);
+    h.view->SetPaymentSite("javascript:alert(1)//");
+    h.view->OnCommand(IDC_GET_MONEY, 0);
+    EXPECT_EQ(
+        opener.opened,
+        (std::vector<std::string>{"https://pay.example.test/passport/payment/payindex.aspx"}));
+    EXPECT_TRUE(h.Sent().empty());
 }
 
 TEST(GameClientViewTest, TrusteeCoverTakesNoClicksAndLowersTheHand) {
