@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #include "rules/CardType.h"
 #include "view/GameClientView.h"
@@ -29,6 +31,12 @@ void DrawCell(CDC* pDC, const CSkinImage& strip, int w, int h, std::int64_t k, i
     if (k < 0 || (k + 1) * w > strip.GetWidth())
         return;
     strip.Draw(pDC, x, y, w, h, static_cast<int>(k * w), 0);
+}
+
+// A text field of a user record, read no further than the field even without its terminator.
+template <std::size_t N>
+std::string_view Field(const char (&text)[N]) {
+    return {text, strnlen(text, N)};
 }
 
 void NameText(CDC* pDC, const std::string& text, CPoint pt) {
@@ -259,14 +267,14 @@ void CGameClientView::DrawSeat(CDC* pDC, int s) {
         m_ImageMatchShow.Draw(pDC, m_ptShow[s].x, m_ptShow[s].y);
         NameText(pDC, "[" + std::to_string(user->wChairID + 1) + "号选手]", m_ptNickName[s]);
     } else {
-        NameText(pDC, LegacyShorten(user->szNickName, 12, 10), m_ptNickName[s]);
-        const std::string name = user->szName;
+        NameText(pDC, LegacyShorten(Field(user->szNickName), 12, 10), m_ptNickName[s]);
+        const std::string name(Field(user->szName));
         NameText(
             pDC,
             LegacyTextWidth(name) > 10 ? "[" + LegacyTextPrefix(name, 8) + "..]" : "[" + name + "]",
             m_ptName[s]);
         if (!m_bReplayMode && user->szDescribe[0] != '\0')
-            NameText(pDC, LegacyShorten(user->szDescribe, 14, 12), m_ptThirdLine[s]);
+            NameText(pDC, LegacyShorten(Field(user->szDescribe), 14, 12), m_ptThirdLine[s]);
     }
 
     const BYTE count = m_cbCardCount[s];
