@@ -1,31 +1,12 @@
 #pragma once
-// Card lists for the rules benchmarks: tagged lists from card texts, and hard 27-card hands.
+// Card lists for the rules benchmarks: hard 27-card hands and the table plays searched against.
 
-#include <sstream>
-#include <string>
-
-#include "rules/CardList.h"
+#include "rules/CardTestHelpers.h"
+#include "rules/CardType.h"
 
 namespace benchcards {
 
-// Each text takes the first deck id of its byte not used yet, so two "S7" are both copies.
-inline CCardList Cards(const std::string& texts) {
-    CCardList list;
-    bool used[DeckCardCount] = {};
-    std::istringstream in(texts);
-    std::string text;
-    while (in >> text) {
-        const BYTE byte = TextToCard(text);
-        for (int id = 0; id < DeckCardCount; ++id) {
-            if (!used[id] && DeckCardTable[id] == byte) {
-                used[id] = true;
-                list.push_back(MakeTaggedCard(id));
-                break;
-            }
-        }
-    }
-    return list;
-}
+using testcards::Cards;
 
 // Level 7 throughout; every hand holds both wild hearts.
 inline const char* const kHardHands[] = {
@@ -37,5 +18,24 @@ inline const char* const kHardHands[] = {
     "S5 D5 C5 S6 D6 C6 S8 D8 S9 D9 ST DT CT HT SJ DJ SK DK CK HK SA H7 H7 RR RR rr rr",
 };
 inline constexpr int kHardHandCount = 3;
+
+struct TableTurn {
+    CardType type;
+    const char* cards;
+};
+
+// One low table play of every type the game registers a searcher for.
+inline const TableTurn kTableTurns[] = {
+    {CardType_Single, "S3"},
+    {CardType_Double, "S3 D3"},
+    {CardType_Triple, "S3 D3 C3"},
+    {CardType_TriplePlus2, "S3 D3 C3 S4 D4"},
+    {CardType_SingleLink, "S3 D4 C5 H6 S8"},
+    {CardType_DoubleLink, "S3 D3 S4 D4 S5 D5"},
+    {CardType_TripleLink, "S3 D3 C3 S4 D4 C4"},
+    {CardType_Bomb, "S3 D3 C3 H3"},
+    {CardType_Quarte, "D2 D3 D4 D5 D6"},
+};
+inline constexpr int kTableTurnCount = 9;
 
 }  // namespace benchcards

@@ -14,24 +14,8 @@ namespace {
 using benchcards::Cards;
 using benchcards::kHardHandCount;
 using benchcards::kHardHands;
-
-struct TableTurn {
-    CardType type;
-    const char* cards;
-};
-
-const TableTurn kTurns[] = {
-    {CardType_Invalid, ""},
-    {CardType_Single, "S3"},
-    {CardType_Double, "S3 D3"},
-    {CardType_Triple, "S3 D3 C3"},
-    {CardType_TriplePlus2, "S3 D3 C3 S4 D4"},
-    {CardType_SingleLink, "S3 D4 C5 H6 S8"},
-    {CardType_DoubleLink, "S3 D3 S4 D4 S5 D5"},
-    {CardType_TripleLink, "S3 D3 C3 S4 D4 C4"},
-    {CardType_Bomb, "S3 D3 C3 H3"},
-    {CardType_Quarte, "D2 D3 D4 D5 D6"},
-};
+using benchcards::kTableTurnCount;
+using benchcards::kTableTurns;
 
 CMorveltCardAnalyse& Engine() {
     static CMorveltCardAnalyse engine;
@@ -46,7 +30,10 @@ CMorveltCardAnalyse& Engine() {
 
 void BM_SearchHints(benchmark::State& state) {
     CMorveltCardAnalyse& engine = Engine();
-    const TableTurn& t = kTurns[state.range(0)];
+    // Argument 0 is a free lead, then one table play of each type.
+    const int index = static_cast<int>(state.range(0));
+    const benchcards::TableTurn t =
+        index == 0 ? benchcards::TableTurn{CardType_Invalid, ""} : kTableTurns[index - 1];
     CCardList hand = Cards(kHardHands[state.range(1)]);
     CCardList turn = Cards(t.cards);
     engine.SortByLogicValue(hand);
@@ -63,7 +50,7 @@ void BM_SearchHints(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SearchHints)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 9, 1),
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kTableTurnCount, 1),
                    benchmark::CreateDenseRange(0, kHardHandCount - 1, 1)})
     ->Unit(benchmark::kMicrosecond);
 

@@ -163,6 +163,8 @@ private:
     // the run ends with the ace (or, for a straight flush, when its last card is wild).
     void SortLinkForDisplay(CCardList& cards, bool wildLastTurns);
 
+    // ResolveWildCards with the level's wild ids and no extra cards.
+    CardType ResolveWild(const CCardList& cards, CCardList& resolved, CardType wanted);
     // The hints on an empty table: the groups of equal cards, or the finder of the type.
     void SearchFreeLead(const CCardList& hand,
                         CCardListArray& out,

@@ -23,26 +23,23 @@ bool CMorveltCardAnalyse::CanBeat(const CCardList& turn,
     const bool turnWild = useWild != 0 && ClassifyWild(turn) == CardType_Wild;
     const bool playWild = useWild != 0 && ClassifyWild(play) == CardType_Wild;
     if (turnWild || playWild) {
-        CCardList ids;
-        GetWildCardIds(ids);
-        CCardList extra;
         CCardList scratch;
         const auto resolvesAs = [&](CardType wanted) {
             scratch.clear();
-            return ResolveWildCards(play, scratch, ids, extra, wanted) == wanted;
+            return ResolveWild(play, scratch, wanted) == wanted;
         };
 
         CCardList resolvedTurn = turn;
         if (turnWild) {
             resolvedTurn.clear();
-            if (ResolveWildCards(turn, resolvedTurn, ids, extra, turnType) != turnType)
+            if (ResolveWild(turn, resolvedTurn, turnType) != turnType)
                 return false;
         }
         if (!playWild)
             return CanBeat(resolvedTurn, play, turnType, 0);
 
         CCardList resolvedPlay;
-        const CardType type = ResolveWildCards(play, resolvedPlay, ids, extra, turnType);
+        const CardType type = ResolveWild(play, resolvedPlay, turnType);
         if (type == turnType) {
             if (CanBeat(resolvedTurn, resolvedPlay, turnType, 0))
                 return true;

@@ -76,11 +76,8 @@ void CMorveltCardAnalyse::SearchHints(const CCardList& hand,
 
     // Plays of the table's type; a wild table play is searched as what it stands for.
     if (ClassifyWild(turn) == CardType_Wild) {
-        CCardList ids;
-        GetWildCardIds(ids);
         CCardList resolved;
-        CCardList extra;
-        if (ResolveWildCards(turn, resolved, ids, extra, turnType) != turnType)
+        if (ResolveWild(turn, resolved, turnType) != turnType)
             return;
         SearchPlays(hand, out, resolved, turnType, max);
     } else {

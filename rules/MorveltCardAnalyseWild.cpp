@@ -66,13 +66,18 @@ CardType CMorveltCardAnalyse::ClassifyWild(const CCardList& cards) {
         allLevel = allLevel && GetCardValue(card) == m_bLevelValue;
     if (allLevel)
         return CardType_Invalid;  // taken at face value
+    CCardList resolved;
+    return ResolveWild(cards, resolved, CardType_Invalid) != CardType_Invalid ? CardType_Wild
+                                                                              : CardType_Invalid;
+}
+
+CardType CMorveltCardAnalyse::ResolveWild(const CCardList& cards,
+                                          CCardList& resolved,
+                                          CardType wanted) {
     CCardList ids;
     GetWildCardIds(ids);
-    CCardList resolved;
     CCardList extra;
-    return ResolveWildCards(cards, resolved, ids, extra, CardType_Invalid) != CardType_Invalid
-               ? CardType_Wild
-               : CardType_Invalid;
+    return ResolveWildCards(cards, resolved, ids, extra, wanted);
 }
 
 CardType CMorveltCardAnalyse::ResolveWildCards(const CCardList& cards,
@@ -171,13 +176,8 @@ CardType CMorveltCardAnalyse::ResolveWildCards(const CCardList& cards,
 }
 
 CardType CMorveltCardAnalyse::GetBestWildType(const CCardList& cards, CardType wanted) {
-    CCardList ids;
-    GetWildCardIds(ids);
     CCardList resolved;
-    CCardList extra;
-    const auto resolve = [&](CardType type) {
-        return ResolveWildCards(cards, resolved, ids, extra, type);
-    };
+    const auto resolve = [&](CardType type) { return ResolveWild(cards, resolved, type); };
     if (wanted != CardType_Invalid)
         return resolve(wanted);
 
@@ -197,11 +197,8 @@ CardType CMorveltCardAnalyse::GetBestWildType(const CCardList& cards, CardType w
 void CMorveltCardAnalyse::ArrangeWildPlay(CCardList& cards, CardType type) {
     if (type == CardType_Invalid || cards.empty())
         return;
-    CCardList ids;
-    GetWildCardIds(ids);
     CCardList resolved;
-    CCardList extra;
-    if (ResolveWildCards(cards, resolved, ids, extra, type) != type)
+    if (ResolveWild(cards, resolved, type) != type)
         return;
     SortPlayForDisplay(resolved, type);
 
@@ -241,11 +238,8 @@ void CMorveltCardAnalyse::ArrangeWildPlay(CCardList& cards, CardType type) {
 void CMorveltCardAnalyse::ResolveWildPlay(CCardList& cards, CardType type) {
     if (type == CardType_Invalid || cards.empty())
         return;
-    CCardList ids;
-    GetWildCardIds(ids);
     CCardList resolved;
-    CCardList extra;
-    if (ResolveWildCards(cards, resolved, ids, extra, type) != type)
+    if (ResolveWild(cards, resolved, type) != type)
         return;
     SortPlayForDisplay(resolved, type);
     cards = std::move(resolved);

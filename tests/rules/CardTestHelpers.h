@@ -3,8 +3,13 @@
 // Each card takes the first deck id of its byte not used yet in the same list, so two "S7"
 // are the two copies. A byte that is not in the deck (or "D0") is added untagged.
 
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "rules/CardList.h"
 
@@ -49,6 +54,28 @@ inline std::string Texts(const CCardListArray& plays) {
         out += Texts(play);
     }
     return out;
+}
+
+// 27 cards dealt at random from the two-pack deck, in deal order.
+inline CCardList RandomDeal(std::mt19937& rng) {
+    std::vector<int> ids(DeckCardCount);
+    std::iota(ids.begin(), ids.end(), 0);
+    std::shuffle(ids.begin(), ids.end(), rng);
+    CCardList hand;
+    for (int i = 0; i < 27; ++i)
+        hand.push_back(MakeTaggedCard(ids[static_cast<size_t>(i)]));
+    return hand;
+}
+
+// Every card of play is held in hand, each tagged card as often as it is played.
+inline bool DrawnFrom(const CCardList& play, const CCardList& hand) {
+    std::map<int, int> held;
+    for (const int card : hand)
+        ++held[card];
+    for (const int card : play)
+        if (--held[card] < 0)
+            return false;
+    return true;
 }
 
 }  // namespace testcards

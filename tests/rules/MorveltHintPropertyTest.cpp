@@ -17,6 +17,7 @@
 namespace {
 
 using testcards::Cards;
+using testcards::DrawnFrom;
 using testcards::Texts;
 
 constexpr BYTE kLevels[] = {1, 2, 5, 7, 9, 13};
@@ -27,12 +28,7 @@ protected:
 
     // A 27-card hand that holds at least one wild card, so the wild stages always run.
     CCardList RandomHand(std::mt19937& rng) {
-        std::vector<int> ids(DeckCardCount);
-        std::iota(ids.begin(), ids.end(), 0);
-        std::shuffle(ids.begin(), ids.end(), rng);
-        CCardList hand;
-        for (int i = 0; i < 27; ++i)
-            hand.push_back(MakeTaggedCard(ids[static_cast<size_t>(i)]));
+        CCardList hand = testcards::RandomDeal(rng);
         if (!engine.HasWildCard(hand)) {
             CCardList wild;
             engine.GetWildCardIds(wild);
@@ -45,16 +41,6 @@ protected:
     CCardList Sorted(CCardList cards) {
         engine.SortByLogicValue(cards);
         return cards;
-    }
-
-    static bool DrawnFrom(const CCardList& play, const CCardList& hand) {
-        std::map<int, int> held;
-        for (const int card : hand)
-            ++held[card];
-        for (const int card : play)
-            if (--held[card] < 0)
-                return false;
-        return true;
     }
 
     // The logic value a one- or two-card play stands for: a wild card in a pair takes the value

@@ -15,27 +15,8 @@
 namespace {
 
 using testcards::Cards;
+using testcards::DrawnFrom;
 using testcards::Texts;
-
-CCardList RandomHand(std::mt19937& rng) {
-    std::vector<int> ids(DeckCardCount);
-    std::iota(ids.begin(), ids.end(), 0);
-    std::shuffle(ids.begin(), ids.end(), rng);
-    CCardList hand;
-    for (int i = 0; i < 27; ++i)
-        hand.push_back(MakeTaggedCard(ids[static_cast<size_t>(i)]));
-    return hand;
-}
-
-bool DrawnFrom(const CCardList& play, const CCardList& hand) {
-    std::map<int, int> held;
-    for (const int card : hand)
-        ++held[card];
-    for (const int card : play)
-        if (--held[card] < 0)
-            return false;
-    return true;
-}
 
 // A straight flush found with the wild heart at its own face inside another colour: the wild
 // stands for the card of that face in the play's colour.
@@ -90,7 +71,7 @@ TEST(MorveltSearchProperty, EveryFoundPlayIsHeldValidAndBeatsTheTurn) {
         std::mt19937 rng(seed);
         const int levels[] = {1, 2, 5, 7, 9, 13};
         engine.m_bLevelValue = static_cast<BYTE>(levels[seed % 6]);
-        CCardList hand = RandomHand(rng);
+        CCardList hand = testcards::RandomDeal(rng);
         engine.SortByLogicValue(hand);
         for (const Turn& t : kTurns) {
             CCardList turn = Cards(t.cards);
