@@ -192,7 +192,6 @@ void CGameClientView::DrawTableView(CDC* pDC, int nWidth, int nHeight) {
     if (ex > sx && ey > sy)
         pDC->BitBlt(sx - m_ptShakeOrigin.x, sy - m_ptShakeOrigin.y, ex - sx, ey - sy,
                     m_imgBackBuffer.GetSurface(), sx, sy);
-    (void)bh;
 }
 
 void CGameClientView::DrawBackground(CDC* pDC, int cx, int cy) {
@@ -363,8 +362,8 @@ void CGameClientView::DrawTributeArrow(CDC* pDC, WORD wGiver, WORD wTaker) {
     grid[g * 4 + t].Draw(pDC, pos.x - 36, pos.y - 16);
 }
 
-void CGameClientView::DrawChooseCardMove(CDC* pDC) {
-    (void)pDC;
+// Only places the chosen card; the control draws itself right after.
+void CGameClientView::DrawChooseCardMove(CDC* /*pDC*/) {
     const CPoint from = m_imgChouseCard.GetRect().TopLeft();
     const CPoint to(118, 19);
     const int k = m_cbTributeTick;
