@@ -21,8 +21,7 @@ bool IsTableSeat(unsigned seat) {
 }
 
 // Tribute entries in order, up to the first empty one (seat 5) or one naming no table seat.
-template <typename Tribute>
-void RebuildTribute(const Tribute& tribute, CActionGameStart& start) {
+void RebuildTribute(const CActionTribute& tribute, CActionGameStart& start) {
     for (int i = 0; i < 2; ++i) {
         if (!IsTableSeat(tribute.m_cbGiver[i]) || !IsTableSeat(tribute.m_cbReceiver[i]))
             break;
@@ -107,10 +106,8 @@ bool CReplayDocument::Finish(const std::string& result,
             if (IsTableSeat(discard->GetSeat())) {
                 start->AddHandCards(static_cast<BYTE>(discard->GetSeat()), discard->GetCards());
             }
-        } else if (auto* jin = dynamic_cast<CActionJinGong*>(action)) {
-            RebuildTribute(*jin, *start);
-        } else if (auto* huan = dynamic_cast<CActionHuanGong*>(action)) {
-            RebuildTribute(*huan, *start);
+        } else if (auto* tribute = dynamic_cast<CActionTribute*>(action)) {
+            RebuildTribute(*tribute, *start);
         }
     }
     if (sortHand) {

@@ -1,11 +1,14 @@
-#include "replay/ActionJinGong.h"
+#include "replay/ActionTribute.h"
 
 #include "replay/ActionText.h"
 
 using namespace action_text;
 
-void CActionJinGong::Init(const BYTE givers[2], const BYTE receivers[2], const DWORD cards[2]) {
-    CAction::Init(g_strActionJinGong, givers[0]);
+void CActionTribute::InitTribute(const std::string& name,
+                                 const BYTE givers[2],
+                                 const BYTE receivers[2],
+                                 const DWORD cards[2]) {
+    CAction::Init(name, givers[0]);
     m_cbGiver[0] = givers[0];
     m_cbGiver[1] = givers[1];
     m_cbReceiver[0] = receivers[0];
@@ -14,11 +17,11 @@ void CActionJinGong::Init(const BYTE givers[2], const BYTE receivers[2], const D
     m_dwCard[1] = cards[1];
 }
 
-void CActionJinGong::Write(CMarkup& xml) const {
+void CActionTribute::Write(CMarkup& xml) const {
     WriteAttributes(TributeText(m_cbGiver, m_cbReceiver, m_dwCard), xml);
 }
 
-bool CActionJinGong::Read(CMarkup& xml) {
+bool CActionTribute::Read(CMarkup& xml) {
     std::string data;
     return ReadAttributes(xml, data) && ReadTribute(data, m_cbGiver, m_cbReceiver, m_dwCard);
 }
