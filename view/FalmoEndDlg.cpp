@@ -41,11 +41,6 @@ void CFalmoEndDlg::SetData(const tagFalmoEndInfo* pInfo) {
     Invalidate();
 }
 
-void CFalmoEndDlg::ShowButtons(bool show) {
-    m_btContinue.SetVisible(show);
-    m_btLeave.SetVisible(show);
-}
-
 void CFalmoEndDlg::Draw(CDC* pDC) {
     if (m_imgBack.IsNull())
         return;

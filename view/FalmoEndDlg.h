@@ -24,7 +24,6 @@ public:
     void Layout();
     // Copies the record and repaints.
     void SetData(const tagFalmoEndInfo* pInfo);
-    void ShowButtons(bool show);
 
     const tagFalmoEndInfo& GetData() const { return m_FalmoEndInfo; }
 

@@ -43,11 +43,6 @@ void CUIEndInfo::SetData(const tagEndInfo* pInfo) {
     Invalidate();
 }
 
-void CUIEndInfo::ShowButtons(bool show) {
-    m_btGoOn.SetVisible(show);
-    m_btQuit.SetVisible(show);
-}
-
 void CUIEndInfo::Draw(CDC* pDC) {
     if (m_imgBack.IsNull())
         return;

@@ -24,7 +24,6 @@ public:
     void Layout();
     // Copies the names and scores (not the Pelmo block) and repaints.
     void SetData(const tagEndInfo* pInfo);
-    void ShowButtons(bool show);
     // A player fled this hand: rows without a positive score show the run or win icon. Shown
     // at the next repaint.
     void SetRunIcon(bool run) { m_bRunIcon = run; }

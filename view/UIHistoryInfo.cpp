@@ -49,11 +49,6 @@ void CUIHistoryInfo::SetData(const tagHistoryInfo& info,
     Invalidate();
 }
 
-void CUIHistoryInfo::Show(bool show) {
-    m_btOK.SetVisible(show);
-    SetVisible(show);
-}
-
 void CUIHistoryInfo::Draw(CDC* pDC) {
     if (m_imgBG.IsNull())
         return;

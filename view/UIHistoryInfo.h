@@ -27,8 +27,6 @@ public:
     void SetData(const tagHistoryInfo& info,
                  WORD wMeChairID,
                  const std::array<std::string, 4>& names);
-    // The button, then the panel.
-    void Show(bool show);
 
     const tagHistoryInfo& GetHistoryInfo() const { return m_HistoryInfo; }
     WORD GetMeChairID() const { return m_wMeChairID; }

@@ -40,12 +40,6 @@ void CUIMatchEnd::SetData(const tagMatchEndInfo* pInfo) {
         m_MatchEndInfo = *pInfo;
 }
 
-void CUIMatchEnd::Show(bool show) {
-    m_btContinue.SetVisible(show);
-    m_btStop.SetVisible(show);
-    SetVisible(show);
-}
-
 void CUIMatchEnd::Draw(CDC* pDC) {
     if (m_imgBG.IsNull())
         return;

@@ -25,8 +25,6 @@ public:
     void SetData(const tagMatchEndInfo* pInfo);
     void SetFleeChair(WORD wChair) { m_wFleeChair = wChair; }
     void SetMatchType(DWORD dwType) { m_dwMatchType = dwType; }
-    // The buttons, then the panel.
-    void Show(bool show);
 
     const tagMatchEndInfo& GetData() const { return m_MatchEndInfo; }
 

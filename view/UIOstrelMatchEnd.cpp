@@ -37,12 +37,6 @@ void CUIOstrelMatchEnd::SetData(const tagMatchEndInfo* pInfo) {
         m_MatchEndInfo = *pInfo;
 }
 
-void CUIOstrelMatchEnd::Show(bool show) {
-    m_btContinue.SetVisible(show);
-    m_btStop.SetVisible(show);
-    SetVisible(show);
-}
-
 void CUIOstrelMatchEnd::Draw(CDC* pDC) {
     if (m_imgBG.IsNull())
         return;

@@ -24,8 +24,6 @@ public:
     // These two store without a repaint.
     void SetData(const tagMatchEndInfo* pInfo);
     void SetFleeChair(WORD wChair) { m_wFleeChair = wChair; }
-    // The buttons, then the panel.
-    void Show(bool show);
 
     const tagMatchEndInfo& GetData() const { return m_MatchEndInfo; }
 

@@ -15,9 +15,21 @@ bool CUIPanel::CreatePanel(CControlManager* pManager,
         m_strName = name;
     if (!Register(pManager, id, rc, visible))
         return false;
-    for (const auto& [button, buttonId] : buttons)
+    for (const auto& [button, buttonId] : buttons) {
         button->Create(pManager, nullptr, CRect(), false, buttonId);
+        m_buttons.push_back(button);
+    }
     return true;
+}
+
+void CUIPanel::ShowButtons(bool show) {
+    for (CUIButton* button : m_buttons)
+        button->SetVisible(show);
+}
+
+void CUIPanel::Show(bool show) {
+    ShowButtons(show);
+    SetVisible(show);
 }
 
 void CUIPanel::LoadPicture(CSkinImage& image, const std::string& folder, const char* file) {

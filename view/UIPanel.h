@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/SkinImage.h"
 #include "platform/Types.h"
@@ -20,6 +21,11 @@ public:
     ~CUIPanel() override = default;
 
     const std::string& GetName() const { return m_strName; }
+
+    // Shows or hides the panel's buttons, in the order they were registered.
+    void ShowButtons(bool show);
+    // The buttons, then the panel.
+    void Show(bool show);
 
 protected:
     CUIPanel();
@@ -43,6 +49,9 @@ protected:
     int Top() const { return GetRect().top; }
 
     std::string m_strName;
+
+private:
+    std::vector<CUIButton*> m_buttons;  // members of the derived panel
 };
 
 // A panel that shows a count-down of seconds from its digit strip.

@@ -57,11 +57,6 @@ void CUIPelmoEndInfo::SetData(const tagEndInfo* pInfo) {
     Invalidate();
 }
 
-void CUIPelmoEndInfo::ShowButtons(bool show) {
-    m_btGoOn.SetVisible(show);
-    m_btQuit.SetVisible(show);
-}
-
 void CUIPelmoEndInfo::Draw(CDC* pDC) {
     if (m_imgBack.IsNull())
         return;

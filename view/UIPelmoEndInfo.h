@@ -28,7 +28,6 @@ public:
     void Layout();
     // Copies the names, scores and the Pelmo block; repaints.
     void SetData(const tagEndInfo* pInfo);
-    void ShowButtons(bool show);
     void SetResultFlag(bool run) { m_bRunIcon = run; }
 
     const tagEndInfo& GetData() const { return m_EndInfo; }

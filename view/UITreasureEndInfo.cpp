@@ -43,11 +43,6 @@ void CUITreasureEndInfo::SetData(const LONGLONG lScore[4]) {
     Invalidate();
 }
 
-void CUITreasureEndInfo::ShowButtons(bool show) {
-    m_btGoOn.SetVisible(show);
-    m_btQuit.SetVisible(show);
-}
-
 void CUITreasureEndInfo::Draw(CDC* pDC) {
     if (m_imgBack.IsNull())
         return;

@@ -24,7 +24,6 @@ public:
     void Layout();
     // Copies the four results and repaints.
     void SetData(const LONGLONG lScore[4]);
-    void ShowButtons(bool show);
     void SetRunIcon(bool run) { m_bRunIcon = run; }
 
     const std::array<LONGLONG, 4>& GetScores() const { return m_lScore; }
