@@ -5,41 +5,23 @@
 
 #include <string>
 
-#include "view/PanelRecords.h"
-#include "view/UIPanel.h"
+#include "view/MatchEndPanel.h"
 
-class CUIMatchEnd : public CUIPanel {
+class CUIMatchEnd : public CMatchEndPanel {
 public:
     CUIMatchEnd();
     ~CUIMatchEnd() override = default;
 
-    bool Create(CControlManager* pManager,
-                const char* name,
-                const CRect& rc,
-                bool bVisible,
-                UINT id);
     // Folder of "BG.png", "Win.png", "Lost.png", "Draw.png", "bt_Continue.png", "bt_Stop.png".
     void LoadImages(const std::string& folder);
-    void Layout();
-    // These three store without a repaint.
-    void SetData(const tagMatchEndInfo* pInfo);
-    void SetFleeChair(WORD wChair) { m_wFleeChair = wChair; }
+    // Stores without a repaint.
     void SetMatchType(DWORD dwType) { m_dwMatchType = dwType; }
-
-    const tagMatchEndInfo& GetData() const { return m_MatchEndInfo; }
 
     void Draw(CDC* pDC) override;
 
-    CSkinImage m_imgBG;
-    CSkinImage m_imgWin;
-    CSkinImage m_imgLost;
     CSkinImage m_imgDraw;
-    CUIButton m_btContinue;
-    CUIButton m_btStop;
 
 private:
-    tagMatchEndInfo m_MatchEndInfo;
-    WORD m_wFleeChair = 0xFFFF;
     DWORD m_dwMatchType = 0;
     std::string m_strNote;
 };
