@@ -17,15 +17,8 @@ bool CUIEndInfo::Create(CControlManager* pManager,
 }
 
 void CUIEndInfo::LoadImages(const std::string& folder) {
-    LoadPicture(m_imgBack, folder, "back.png");
-    LoadPicture(m_imgWin, folder, "win.png");
-    LoadPicture(m_imgLost, folder, "lost.png");
-    LoadPicture(m_imgRun, folder, "run.png");
-    LoadPicture(m_imgNum, folder, "num.png");
+    LoadRowImages(folder, "back.png", "GoOn.png", "quit.png");
     LoadPicture(m_imgRank, folder, "rank.png");
-    LoadButton(m_btGoOn, folder, "GoOn.png");
-    LoadButton(m_btQuit, folder, "quit.png");
-    SizeTo(m_imgBack);
 }
 
 void CUIEndInfo::Layout() {
@@ -50,17 +43,13 @@ void CUIEndInfo::Draw(CDC* pDC) {
     for (int i = 0; i < 4; ++i) {
         const int y = m_ptText.y + 32 * i;
         const LONGLONG s = m_EndInfo.lScore[i];
-        const platform::Color color = s > 0 ? panel::kYellow : panel::kWhite;
+        const platform::Color color = ScoreColor(s);
         panel::DrawOutlineText(pDC, m_EndInfo.szName[i], color, kBlack, m_ptText.x, y, false,
                                TextAlign::Left);
-        if (s > 0) {
-            // The place icon goes by the row, not by the score.
+        // The place icon goes by the row, not by the score.
+        if (s > 0)
             m_imgRank.Draw(pDC, Left() + 93, i == 2 ? y : y - 1, 20, 21, 20 * i, 0);
-            m_imgWin.Draw(pDC, m_ptText.x + 150, y - 5);
-        } else {
-            const CSkinImage& icon = !m_bRunIcon ? m_imgLost : (s < 0 ? m_imgRun : m_imgWin);
-            icon.Draw(pDC, m_ptText.x + 150, y - 5);
-        }
+        ResultIcon(s).Draw(pDC, m_ptText.x + 150, y - 5);
         panel::DrawOutlineText(pDC, FormatScore(s), color, kBlack, m_ptText.x + 215, y, false,
                                TextAlign::Center);
     }

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "view/PanelRecords.h"
-#include "view/UIPanel.h"
+#include "view/ScoreRowsPanel.h"
 
-class CUIEndInfo : public CCountdownPanel {
+class CUIEndInfo : public CScoreRowsPanel {
 public:
     CUIEndInfo() = default;
     ~CUIEndInfo() override = default;
@@ -32,18 +32,8 @@ public:
 
     void Draw(CDC* pDC) override;
 
-    CSkinImage m_imgBack;
-    CSkinImage m_imgNum;
-    CSkinImage m_imgWin;
-    CSkinImage m_imgLost;
-    CSkinImage m_imgRun;
     CSkinImage m_imgRank;
-    CUIButton m_btGoOn;
-    CUIButton m_btQuit;
 
 private:
     tagEndInfo m_EndInfo;
-    CPoint m_ptText;
-    CPoint m_ptCountdown;
-    bool m_bRunIcon = false;
 };

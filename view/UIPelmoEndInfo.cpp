@@ -30,16 +30,9 @@ bool CUIPelmoEndInfo::Create(CControlManager* pManager,
 }
 
 void CUIPelmoEndInfo::LoadImages(const std::string& folder) {
-    LoadPicture(m_imgBack, folder, "PelmoBack.png");
-    LoadPicture(m_imgWin, folder, "win.png");
-    LoadPicture(m_imgLost, folder, "lost.png");
-    LoadPicture(m_imgRun, folder, "run.png");
-    LoadPicture(m_imgNum, folder, "num.png");
+    LoadRowImages(folder, "PelmoBack.png", "PelmoGoOn.png", "Pelmoquit.png");
     LoadPicture(m_imgTims, folder, "Tims.png");
     LoadPicture(m_imgBei, folder, "Bei.png");
-    LoadButton(m_btGoOn, folder, "PelmoGoOn.png");
-    LoadButton(m_btQuit, folder, "Pelmoquit.png");
-    SizeTo(m_imgBack);
 }
 
 void CUIPelmoEndInfo::Layout() {
@@ -64,12 +57,10 @@ void CUIPelmoEndInfo::Draw(CDC* pDC) {
     for (int i = 0; i < 4; ++i) {
         const int y = m_ptText.y + 32 * i;
         const LONGLONG s = m_EndInfo.lScore[i];
-        const platform::Color color = s > 0 ? kYellow : panel::kWhite;
+        const platform::Color color = ScoreColor(s);
         panel::DrawOutlineText(pDC, m_EndInfo.szName[i], color, kBlack, m_ptText.x, y, false,
                                TextAlign::Left);
-        const CSkinImage& icon =
-            s > 0 ? m_imgWin : (!m_bRunIcon ? m_imgLost : (s < 0 ? m_imgRun : m_imgWin));
-        icon.Draw(pDC, m_ptText.x + 130, y - 5);
+        ResultIcon(s).Draw(pDC, m_ptText.x + 130, y - 5);
         panel::DrawOutlineText(pDC, FormatScore(s), color, kBlack, m_ptText.x + 215, y, false,
                                TextAlign::Center);
     }

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "view/PanelRecords.h"
-#include "view/UIPanel.h"
+#include "view/ScoreRowsPanel.h"
 
-class CUIPelmoEndInfo : public CCountdownPanel {
+class CUIPelmoEndInfo : public CScoreRowsPanel {
 public:
     CUIPelmoEndInfo();
     ~CUIPelmoEndInfo() override = default;
@@ -34,15 +34,8 @@ public:
 
     void Draw(CDC* pDC) override;
 
-    CSkinImage m_imgBack;
-    CSkinImage m_imgNum;
-    CSkinImage m_imgWin;
-    CSkinImage m_imgLost;
-    CSkinImage m_imgRun;
     CSkinImage m_imgTims;
     CSkinImage m_imgBei;
-    CUIButton m_btGoOn;
-    CUIButton m_btQuit;
 
 private:
     tagEndInfo m_EndInfo;
@@ -50,8 +43,5 @@ private:
     std::array<BYTE, 8> m_cbTypeBase{2, 3, 4, 5, 6, 7, 8, 1};
     std::array<std::string, 9> m_szTypeName;
     std::array<std::string, 3> m_szWinType;
-    CPoint m_ptText;
-    CPoint m_ptCountdown;
     CPoint m_ptTypes;
-    bool m_bRunIcon = false;
 };

@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
-#include "view/UIPanel.h"
+#include "view/ScoreRowsPanel.h"
 
-class CUITreasureEndInfo : public CCountdownPanel {
+class CUITreasureEndInfo : public CScoreRowsPanel {
 public:
     CUITreasureEndInfo() = default;
     ~CUITreasureEndInfo() override = default;
@@ -30,18 +30,8 @@ public:
 
     void Draw(CDC* pDC) override;
 
-    CSkinImage m_imgBack;
-    CSkinImage m_imgNum;
-    CSkinImage m_imgWin;
-    CSkinImage m_imgLost;
-    CSkinImage m_imgRun;
     CSkinImage m_imgRank;
-    CUIButton m_btGoOn;
-    CUIButton m_btQuit;
 
 private:
     std::array<LONGLONG, 4> m_lScore{};
-    CPoint m_ptText;
-    CPoint m_ptCountdown;
-    bool m_bRunIcon = false;
 };
