@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(CartConfigTest, ReadsFieldsWithPointsFromTheViewCentre) {
-    const CartSpec spec{.cartType = 1,
+    const CartSpec entry{.cartType = 1,
                         .userType = 2,
                         .loopType = 5,
                         .loopTimes = 3,
@@ -36,7 +36,7 @@ TEST_F(CartConfigTest, ReadsFieldsWithPointsFromTheViewCentre) {
                         .interval = 90,
                         .sprite = "cart\\Pass.png",
                         .delay = 60};
-    ASSERT_TRUE(LoadText("<KindID Value=\"107\">" + spec.Xml() + spec.Xml() + "</KindID>"));
+    ASSERT_TRUE(LoadText("<KindID Value=\"107\">" + entry.Xml() + entry.Xml() + "</KindID>"));
     ASSERT_EQ(carts.GetCount(), 2);
     const CCartData& d = *carts.Find(1);
     EXPECT_EQ(d.GetID(), 1);

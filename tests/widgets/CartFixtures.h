@@ -58,11 +58,11 @@ struct CartSpec {
 };
 
 inline bool WriteCartConfig(const std::string& path,
-                            const std::vector<CartSpec>& specs,
+                            const std::vector<CartSpec>& entries,
                             int kind = 107) {
     std::ofstream out(path);
     out << "<KindID Value=\"" << kind << "\">\n";
-    for (const CartSpec& s : specs)
+    for (const CartSpec& s : entries)
         out << s.Xml();
     out << "</KindID>\n";
     return static_cast<bool>(out);

@@ -18,14 +18,14 @@ using Events = std::vector<std::pair<int, int>>;
 class CartManagerTest : public testing::Test {
 protected:
     // Loads the records; the view rectangle is empty, so file points stand as written.
-    void Load(const std::vector<CartSpec>& specs) {
-        ASSERT_TRUE(WriteCartConfig(dir / "cartConfig.xml", specs));
+    void Load(const std::vector<CartSpec>& entries) {
+        ASSERT_TRUE(WriteCartConfig(dir / "cartConfig.xml", entries));
         ASSERT_TRUE(carts.LoadConfig(dir.Path(), &sink, CRect()));
     }
     // n placeholder records, then the given ones from id n on.
-    void LoadAt(int n, const std::vector<CartSpec>& specs) {
+    void LoadAt(int n, const std::vector<CartSpec>& entries) {
         std::vector<CartSpec> all(static_cast<std::size_t>(n), CartSpec{});
-        all.insert(all.end(), specs.begin(), specs.end());
+        all.insert(all.end(), entries.begin(), entries.end());
         Load(all);
     }
     CCartData& Data(int id) { return *carts.Find(id); }
@@ -153,8 +153,8 @@ TEST_F(CartManagerTest, KeyFramesByIdAndInterval) {
     Ticks(2);
     EXPECT_EQ(sink.events, (Events{{CART_EVT_KEY, 4}}));
 
-    std::vector<CartSpec> specs(54, CartSpec{.cartType = 2, .loopType = 3, .totalFrame = 30});
-    Load(specs);
+    std::vector<CartSpec> entries(54, CartSpec{.cartType = 2, .loopType = 3, .totalFrame = 30});
+    Load(entries);
     carts.Play(52);
     carts.Play(53);
     Ticks(20);
@@ -186,12 +186,12 @@ TEST_F(CartManagerTest, ChainHandlerStopsAndStartsTheNextInTheSamePass) {
 TEST_F(CartManagerTest, StopReleasesStripsAlongAChainAndSurvivesCyclesAndGaps) {
     ASSERT_TRUE(WriteStrip(dir / "s.png", 2, 4, 4));
     const CartSpec link{.cartType = 2, .loopType = 5, .totalFrame = 2, .sprite = "s.png"};
-    std::vector<CartSpec> specs(4, link);
-    specs[0].next = 1;
-    specs[1].next = 2;
-    specs[2].next = 0;    // back to the head: a cycle
-    specs[3].next = 400;  // into nothing
-    Load(specs);
+    std::vector<CartSpec> entries(4, link);
+    entries[0].next = 1;
+    entries[1].next = 2;
+    entries[2].next = 0;    // back to the head: a cycle
+    entries[3].next = 400;  // into nothing
+    Load(entries);
     for (int id = 0; id < 4; ++id)
         carts.Play(id);
     ASSERT_FALSE(carts.FindSprite(2)->IsEmpty());

@@ -521,7 +521,7 @@ void Buttons(assetgen::Registry& root,
              const Palette& side,
              const Palette& quick) {
     const std::string f = folder;
-    const ButtonSpec specs[] = {
+    const ButtonSpec buttons[] = {
         {"bt_OutCard.png", "出牌", 100, 40, action}, {"bt_Pass.png", "不出", 100, 40, kBlue},
         {"bt_AutoOut.png", "提示", 100, 40, kGreen}, {"bt_Start.png", "开始", 100, 40, action},
         {"bt_ChangeMode.png", "横竖", 96, 34, side}, {"bt_Sort.png", "排序", 96, 34, side},
@@ -531,7 +531,7 @@ void Buttons(assetgen::Registry& root,
         {"bt_DoubleL.png", "连对", 84, 32, quick},   {"BT_Bomb.png", "炸弹", 84, 32, quick},
         {"bt_SingleL.png", "顺子", 84, 32, quick},   {"bt_Quarte.png", "同花顺", 84, 32, quick},
     };
-    for (const ButtonSpec& s : specs)
+    for (const ButtonSpec& s : buttons)
         ButtonStrip(root, f + s.file, s.w, s.h, s.label, s.palette);
 }
 
