@@ -25,17 +25,17 @@ protected:
 
 TEST_F(CartConfigTest, ReadsFieldsWithPointsFromTheViewCentre) {
     const CartSpec entry{.cartType = 1,
-                        .userType = 2,
-                        .loopType = 5,
-                        .loopTimes = 3,
-                        .cartID = 0,
-                        .next = 7,
-                        .totalFrame = 4,
-                        .src = {{10, -20}},
-                        .dst = {{-1, 1}},
-                        .interval = 90,
-                        .sprite = "cart\\Pass.png",
-                        .delay = 60};
+                         .userType = 2,
+                         .loopType = 5,
+                         .loopTimes = 3,
+                         .cartID = 0,
+                         .next = 7,
+                         .totalFrame = 4,
+                         .src = {{10, -20}},
+                         .dst = {{-1, 1}},
+                         .interval = 90,
+                         .sprite = "cart\\Pass.png",
+                         .delay = 60};
     ASSERT_TRUE(LoadText("<KindID Value=\"107\">" + entry.Xml() + entry.Xml() + "</KindID>"));
     ASSERT_EQ(carts.GetCount(), 2);
     const CCartData& d = *carts.Find(1);
