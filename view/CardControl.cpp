@@ -609,11 +609,20 @@ bool CCardControl::OnMouseMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     return true;
 }
 
-std::unique_ptr<CDC> CCardControl::StartCache(CDC* pDC, int w, int h) {
-    if (!m_imgCache.Create(w, h))
-        return nullptr;
-    m_imgCache.GetSurface().SetName("cards cache");
-    return m_imgCache.GetDC(pDC);
+void CCardControl::DrawCached(CDC* pDC, const CRect& rc, const std::function<void(CDC*)>& paint) {
+    if (rc.IsRectEmpty())
+        return;
+    if (m_imgCache.IsNull() || m_imgCache.GetWidth() != rc.Width() ||
+        m_imgCache.GetHeight() != rc.Height()) {
+        if (!m_imgCache.Create(rc.Width(), rc.Height()))
+            return;
+        m_imgCache.GetSurface().SetName("cards cache");
+        std::unique_ptr<CDC> dc = m_imgCache.GetDC(pDC);
+        if (!dc)
+            return;
+        paint(dc.get());
+    }
+    m_imgCache.Draw(pDC, rc.left, rc.top);
 }
 
 void CCardControl::DrawCell(CDC* pDC, BYTE card, int x, int y, bool inner) {
@@ -641,21 +650,14 @@ void CCardControl::Draw(CDC* pDC) {
 void CCardControl::DrawFan(CDC* pDC) {
     if (m_Cards.empty())
         return;
-    const CRect rc = GetCardsRect();
-    if (rc.IsRectEmpty())
-        return;
-    if (m_imgCache.IsNull() || m_imgCache.GetWidth() != rc.Width() ||
-        m_imgCache.GetHeight() != rc.Height()) {
-        std::unique_ptr<CDC> dc = StartCache(pDC, rc.Width(), rc.Height());
-        if (!dc)
-            return;
+    DrawCached(pDC, GetCardsRect(), [&](CDC* dc) {
         const auto cellPos = [&](int i) {
             return m_bHorizontal ? CPoint(i * m_nHStep, m_Cards[i].bRaised ? 0 : m_nRaise)
                                  : CPoint(0, i * m_nVStep);
         };
         for (int i = 0; i < GetCardCount(); ++i) {
             const CPoint at = cellPos(i);
-            DrawCell(dc.get(), GetCardByte(m_Cards[i].nValue), at.x, at.y, false);
+            DrawCell(dc, GetCardByte(m_Cards[i].nValue), at.x, at.y, false);
         }
         if (m_bDragging && m_nDragEnd != -1 && m_nDragEnd != m_nDragStart) {
             const CCardSheet* sheet = CurrentSheet();
@@ -663,33 +665,24 @@ void CCardControl::DrawFan(CDC* pDC) {
             const int hi = std::min(std::max(m_nDragStart, m_nDragEnd), GetCardCount() - 1);
             for (int i = lo; i <= hi; ++i) {
                 const CPoint at = cellPos(i);
-                m_imgShadow.Draw(dc.get(), at.x + sheet->left, at.y + sheet->top, m_nInnerWidth,
+                m_imgShadow.Draw(dc, at.x + sheet->left, at.y + sheet->top, m_nInnerWidth,
                                  m_nInnerHeight, 0, 0);
             }
         }
-    }
-    m_imgCache.Draw(pDC, rc.left, rc.top);
+    });
 }
 
 void CCardControl::DrawColumns(CDC* pDC) {
     if (m_Columns.empty())
         return;
-    const CRect rc = GetColumnsRect();
-    if (rc.IsRectEmpty())
-        return;
-    if (m_imgCache.IsNull() || m_imgCache.GetWidth() != rc.Width() ||
-        m_imgCache.GetHeight() != rc.Height()) {
-        std::unique_ptr<CDC> dc = StartCache(pDC, rc.Width(), rc.Height());
-        if (!dc)
-            return;
+    DrawCached(pDC, GetColumnsRect(), [&](CDC* dc) {
         for (const HandColumn& column : m_Columns) {
             // From the last card to the first, so that the first lies on top.
             for (auto it = column.rbegin(); it != column.rend(); ++it) {
-                DrawCell(dc.get(), GetCardByte(it->nValue), it->ptCurrent.x, it->ptCurrent.y, true);
+                DrawCell(dc, GetCardByte(it->nValue), it->ptCurrent.x, it->ptCurrent.y, true);
                 if (it->bRaised || it->bColumnMark)
-                    m_imgShadow.Draw(dc.get(), it->ptCurrent.x, it->ptCurrent.y);
+                    m_imgShadow.Draw(dc, it->ptCurrent.x, it->ptCurrent.y);
             }
         }
-    }
-    m_imgCache.Draw(pDC, rc.left, rc.top);
+    });
 }

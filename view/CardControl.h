@@ -15,6 +15,7 @@
 // by key (0 the classic fan, 1 the column mode, 2 small cards). The drawn cards are kept in a
 // cache picture, rebuilt only after a change.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -138,8 +139,9 @@ private:
     void LayoutAllColumns();
     void BeginDrag(CPoint pt);
     void DrawFan(CDC* pDC);
-    // Makes the cache w x h and returns a canvas into it (of the same kind as pDC).
-    std::unique_ptr<CDC> StartCache(CDC* pDC, int w, int h);
+    // Draws the cache at rc; first, when it is missing or of another size, makes it anew at
+    // rc's size and paints it through paint, on a canvas of the same kind as pDC.
+    void DrawCached(CDC* pDC, const CRect& rc, const std::function<void(CDC*)>& paint);
     void DrawCell(CDC* pDC, BYTE card, int x, int y, bool inner);
     void Changed();
 
