@@ -105,34 +105,36 @@ bool Storable(std::string_view s, bool isName) {
     return !isName || !Trim(s).empty();
 }
 
+// What follows the "=" of the key's line in the file, as it stands; nothing when the file or
+// the key is missing.
+std::optional<std::string> ReadValue(const std::string& path,
+                                     std::string_view section,
+                                     std::string_view key) {
+    std::optional<std::string> text = ReadWholeFile(path, kMaxProfileBytes);
+    if (!text)
+        return std::nullopt;
+    std::vector<std::string> lines = SplitLines(*text);
+    Location at = Find(lines, section, key);
+    if (!at.key)
+        return std::nullopt;
+    const std::string& line = lines[*at.key];
+    return line.substr(line.find('=') + 1);
+}
+
 }  // namespace
 
 std::string Profile::GetProfileString(const std::string& section,
                                       const std::string& key,
                                       const std::string& defaultValue) const {
-    std::optional<std::string> text = ReadWholeFile(m_strPath, kMaxProfileBytes);
-    if (!text)
-        return defaultValue;
-    std::vector<std::string> lines = SplitLines(*text);
-    Location at = Find(lines, section, key);
-    if (!at.key)
-        return defaultValue;
-    std::string_view line = lines[*at.key];
-    return std::string(Trim(line.substr(line.find('=') + 1)));
+    std::optional<std::string> value = ReadValue(m_strPath, section, key);
+    return value ? std::string(Trim(*value)) : defaultValue;
 }
 
 int Profile::GetProfileInt(const std::string& section,
                            const std::string& key,
                            int defaultValue) const {
-    std::optional<std::string> text = ReadWholeFile(m_strPath, kMaxProfileBytes);
-    if (!text)
-        return defaultValue;
-    std::vector<std::string> lines = SplitLines(*text);
-    Location at = Find(lines, section, key);
-    if (!at.key)
-        return defaultValue;
-    std::string_view line = lines[*at.key];
-    return AtoI(line.substr(line.find('=') + 1));
+    std::optional<std::string> value = ReadValue(m_strPath, section, key);
+    return value ? AtoI(*value) : defaultValue;
 }
 
 bool Profile::WriteProfileString(const std::string& section,
