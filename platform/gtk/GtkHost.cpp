@@ -95,6 +95,19 @@ GtkWindow* AsWindow(GtkWidget* w) {
     return w != nullptr ? GTK_WINDOW(w) : nullptr;
 }
 
+// Runs a file chooser to its end and destroys it: the chosen path, or nothing when cancelled.
+std::optional<std::string> RunFileChooser(GtkWidget* dialog) {
+    std::optional<std::string> result;
+    if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+        if (gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))) {
+            result = name;
+            g_free(name);
+        }
+    }
+    gtk_widget_destroy(dialog);
+    return result;
+}
+
 }  // namespace
 
 // One control widget of a realised dialog, as its signals see it.
@@ -368,6 +381,10 @@ GtkWidget* GtkHost::Container(const CWnd& wnd) const {
 GtkWidget* GtkHost::TopLevel(const CWnd& wnd) const {
     const GtkPeer* peer = PeerOf(wnd);
     return peer != nullptr ? peer->toplevel : nullptr;
+}
+
+GtkWindow* GtkHost::OwnerWindow(CWnd* owner) const {
+    return owner != nullptr ? AsWindow(TopLevel(*owner->GetTopLevelParent())) : nullptr;
 }
 
 GtkWidget* GtkHost::DialogWidget(const CSkinDialog& dialog, int id) const {
@@ -745,9 +762,7 @@ void GtkHost::EndModal(CWnd& wnd) {
 }
 
 int GtkHost::ShowMessageBox(const MessageBoxRequest& request) {
-    GtkWindow* parent = request.owner != nullptr
-                            ? AsWindow(TopLevel(*request.owner->GetTopLevelParent()))
-                            : nullptr;
+    GtkWindow* parent = OwnerWindow(request.owner);
     GtkWidget* dialog = gtk_message_dialog_new(
         parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
         GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "%s", request.text.c_str());
@@ -769,9 +784,7 @@ int GtkHost::ShowMessageBox(const MessageBoxRequest& request) {
 }
 
 std::optional<std::string> GtkHost::ChooseOpenFile(const OpenFileRequest& request) {
-    GtkWindow* parent = request.owner != nullptr
-                            ? AsWindow(TopLevel(*request.owner->GetTopLevelParent()))
-                            : nullptr;
+    GtkWindow* parent = OwnerWindow(request.owner);
     GtkWidget* dialog =
         gtk_file_chooser_dialog_new(request.title.empty() ? "打开" : request.title.c_str(), parent,
                                     GTK_FILE_CHOOSER_ACTION_OPEN, "取消", GTK_RESPONSE_CANCEL,
@@ -788,36 +801,18 @@ std::optional<std::string> GtkHost::ChooseOpenFile(const OpenFileRequest& reques
         gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog),
                                             request.initialFolder.c_str());
     }
-    std::optional<std::string> result;
-    if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
-        if (gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))) {
-            result = name;
-            g_free(name);
-        }
-    }
-    gtk_widget_destroy(dialog);
-    return result;
+    return RunFileChooser(dialog);
 }
 
 std::optional<std::string> GtkHost::ChooseFolder(const FolderRequest& request) {
-    GtkWindow* parent = request.owner != nullptr
-                            ? AsWindow(TopLevel(*request.owner->GetTopLevelParent()))
-                            : nullptr;
+    GtkWindow* parent = OwnerWindow(request.owner);
     GtkWidget* dialog = gtk_file_chooser_dialog_new(
         request.title.c_str(), parent, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "取消",
         GTK_RESPONSE_CANCEL, "选择", GTK_RESPONSE_ACCEPT, nullptr);
     if (!request.initialFolder.empty()) {
         gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(dialog), request.initialFolder.c_str());
     }
-    std::optional<std::string> result;
-    if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
-        if (gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))) {
-            result = name;
-            g_free(name);
-        }
-    }
-    gtk_widget_destroy(dialog);
-    return result;
+    return RunFileChooser(dialog);
 }
 
 }  // namespace platform

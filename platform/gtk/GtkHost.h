@@ -10,6 +10,7 @@
 #include "platform/Host.h"
 
 typedef struct _GtkWidget GtkWidget;
+typedef struct _GtkWindow GtkWindow;
 typedef struct _GMainLoop GMainLoop;
 typedef struct _GSource GSource;
 
@@ -63,6 +64,9 @@ public:
     std::optional<std::string> ChooseFolder(const FolderRequest& request) override;
 
 private:
+    // The top-level window of a dialog's owner, as its parent; none without an owner.
+    GtkWindow* OwnerWindow(CWnd* owner) const;
+
     SteadyClock m_clock;
     GSource* m_source = nullptr;
     GMainLoop* m_mainLoop = nullptr;
