@@ -27,6 +27,18 @@ int ValueOf(CMarkup& xml, const char* name, int fallback) {
     return platform::AtoI(xml.GetAttrib("value"));
 }
 
+// The item with the id. Items sit at their id; the walk covers a list edited by hand.
+template <typename T>
+T* FindById(const CQVPtrList<T>& list, int id) {
+    if (T* item = list.GetAt(id); item != nullptr && item->GetID() == id)
+        return item;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (list.GetAt(i)->GetID() == id)
+            return list.GetAt(i);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 CCartManager::~CCartManager() {
@@ -121,24 +133,11 @@ void CCartManager::ReadRecord(CMarkup& xml,
 }
 
 CCartData* CCartManager::Find(int id) const {
-    // Records sit at their id; the walk covers a list edited by hand.
-    if (CCartData* data = m_Datas.GetAt(id); data != nullptr && data->GetID() == id)
-        return data;
-    for (int i = 0; i < m_Datas.GetCount(); ++i) {
-        if (m_Datas.GetAt(i)->GetID() == id)
-            return m_Datas.GetAt(i);
-    }
-    return nullptr;
+    return FindById(m_Datas, id);
 }
 
 CCartSprite* CCartManager::FindSprite(int id) const {
-    if (CCartSprite* sprite = m_Sprites.GetAt(id); sprite != nullptr && sprite->GetID() == id)
-        return sprite;
-    for (int i = 0; i < m_Sprites.GetCount(); ++i) {
-        if (m_Sprites.GetAt(i)->GetID() == id)
-            return m_Sprites.GetAt(i);
-    }
-    return nullptr;
+    return FindById(m_Sprites, id);
 }
 
 void CCartManager::Start(CCartData& data) {
