@@ -9,6 +9,16 @@ namespace platform {
 namespace {
 // A handler that keeps posting to itself would otherwise never let DrainPosted return.
 constexpr std::size_t kMaxDrain = 1'000'000;
+
+// The first queued answer, taken off the queue; nothing (a cancelled dialog) when none is left.
+std::optional<std::string> TakeAnswer(std::deque<std::optional<std::string>>& answers) {
+    if (answers.empty())
+        return std::nullopt;
+    std::optional<std::string> answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
 }  // namespace
 
 HeadlessHost::HeadlessHost(CSize screen, std::uint64_t startMs)
@@ -82,20 +92,12 @@ int HeadlessHost::ShowMessageBox(const MessageBoxRequest& request) {
 
 std::optional<std::string> HeadlessHost::ChooseOpenFile(const OpenFileRequest& request) {
     m_fileRequests.push_back(request);
-    if (m_fileAnswers.empty())
-        return std::nullopt;
-    auto answer = m_fileAnswers.front();
-    m_fileAnswers.pop_front();
-    return answer;
+    return TakeAnswer(m_fileAnswers);
 }
 
 std::optional<std::string> HeadlessHost::ChooseFolder(const FolderRequest& request) {
     m_folderRequests.push_back(request);
-    if (m_folderAnswers.empty())
-        return std::nullopt;
-    auto answer = m_folderAnswers.front();
-    m_folderAnswers.pop_front();
-    return answer;
+    return TakeAnswer(m_folderAnswers);
 }
 
 }  // namespace platform
