@@ -13,9 +13,7 @@ void CActionDiscard::Init(WORD seat, const CCardList& cards, BYTE nextSeat) {
 }
 
 void CActionDiscard::Write(CMarkup& xml) const {
-    std::string data;
-    for (int card : m_Cards)
-        CardToText(GetCardByte(card), data);
+    std::string data = CardsText(m_Cards);
     data += 'D';
     data += CardValueToChar(m_cbNextSeat);
     WriteAttributes(data, xml);

@@ -11,10 +11,7 @@ void CActionDispatch::Init(WORD seat) {
 }
 
 void CActionDispatch::Write(CMarkup& xml) const {
-    std::string data;
-    for (int card : m_Cards)
-        CardToText(GetCardByte(card), data);
-    WriteAttributes(data, xml);
+    WriteAttributes(CardsText(m_Cards), xml);
 }
 
 bool CActionDispatch::Read(CMarkup& xml) {

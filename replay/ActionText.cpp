@@ -12,6 +12,13 @@ BYTE CardAt(const std::string& text, size_t pos) {
     return pos < text.size() ? TextToCard(text.substr(pos, 2)) : 0;
 }
 
+std::string CardsText(const CCardList& cards) {
+    std::string text;
+    for (int card : cards)
+        CardToText(GetCardByte(card), text);
+    return text;
+}
+
 void AppendCards(const std::string& text, size_t end, CCardList& cards) {
     for (size_t pos = 0; pos + 2 <= end; pos += 2)
         cards.push_back(TextToCard(text.substr(pos, 2)));

@@ -14,6 +14,9 @@ std::string CardText(DWORD card);
 // The card of the two characters from pos; a piece cut short by the end of the text is card 0.
 BYTE CardAt(const std::string& text, size_t pos);
 
+// The two-character texts of the cards, in order.
+std::string CardsText(const CCardList& cards);
+
 // Every two-character piece of text before end, appended as a card byte.
 void AppendCards(const std::string& text, size_t end, CCardList& cards);
 
