@@ -21,6 +21,11 @@ struct LoopSource {
     GtkHost* host;
 };
 
+// A pointer position of an event, in whole pixels of the window.
+CPoint EventPoint(double x, double y) {
+    return CPoint(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+}
+
 WPARAM KeyFlags(guint state) {
     WPARAM keys = 0;
     if (state & GDK_SHIFT_MASK)
@@ -197,10 +202,8 @@ struct GtkCallbacks {
         // GTK's own double and triple presses are ignored: the host makes double-clicks.
         if (ev->type != GDK_BUTTON_PRESS || !Button(ev->button, &button))
             return TRUE;
-        peer->host->MousePress(
-            *peer->wnd, button,
-            CPoint(static_cast<int>(std::floor(ev->x)), static_cast<int>(std::floor(ev->y))),
-            KeyFlags(ev->state), ev->time);  // the server's time stamp, not when we got to it
+        peer->host->MousePress(*peer->wnd, button, EventPoint(ev->x, ev->y), KeyFlags(ev->state),
+                               ev->time);  // the server's time stamp, not when we got to it
         return TRUE;
     }
     static gboolean Release(GtkWidget*, GdkEventButton* ev, gpointer data) {
@@ -208,18 +211,12 @@ struct GtkCallbacks {
         MouseButton button;
         if (!Button(ev->button, &button))
             return TRUE;
-        peer->host->MouseRelease(
-            *peer->wnd, button,
-            CPoint(static_cast<int>(std::floor(ev->x)), static_cast<int>(std::floor(ev->y))),
-            KeyFlags(ev->state));
+        peer->host->MouseRelease(*peer->wnd, button, EventPoint(ev->x, ev->y), KeyFlags(ev->state));
         return TRUE;
     }
     static gboolean Motion(GtkWidget*, GdkEventMotion* ev, gpointer data) {
         auto* peer = static_cast<GtkPeer*>(data);
-        peer->host->MouseMove(
-            *peer->wnd,
-            CPoint(static_cast<int>(std::floor(ev->x)), static_cast<int>(std::floor(ev->y))),
-            KeyFlags(ev->state));
+        peer->host->MouseMove(*peer->wnd, EventPoint(ev->x, ev->y), KeyFlags(ev->state));
         return TRUE;
     }
     static gboolean Leave(GtkWidget*, GdkEventCrossing* ev, gpointer data) {
@@ -241,10 +238,8 @@ struct GtkCallbacks {
             delta = static_cast<int>(std::lround(-ev->delta_y * WHEEL_DELTA));
         }
         if (delta != 0) {
-            peer->host->MouseWheel(
-                *peer->wnd, delta,
-                CPoint(static_cast<int>(std::floor(ev->x)), static_cast<int>(std::floor(ev->y))),
-                KeyFlags(ev->state));
+            peer->host->MouseWheel(*peer->wnd, delta, EventPoint(ev->x, ev->y),
+                                   KeyFlags(ev->state));
         }
         return TRUE;
     }
