@@ -307,6 +307,11 @@ void CCartManager::Draw(CDC* pDC) const {
             static_cast<std::int64_t>(data->DrawnFrame()) * sprite->GetFrameWidth();
         if (sx < 0 || sx > INT_MAX - sprite->GetFrameWidth())
             continue;  // far outside the strip: nothing to draw
+        // A point read from the file may lie so far out that the frame's rectangle would end
+        // past the largest coordinate: no canvas reaches there.
+        if (data->m_ptCur.x > INT_MAX - sprite->GetFrameWidth() ||
+            data->m_ptCur.y > INT_MAX - sprite->GetFrameHeight())
+            continue;
         sprite->GetImage().Draw(pDC, data->m_ptCur.x, data->m_ptCur.y, sprite->GetFrameWidth(),
                                 sprite->GetFrameHeight(), static_cast<int>(sx), 0);
     }

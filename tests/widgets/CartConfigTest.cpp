@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "CartFixtures.h"
+#include "WidgetFixtures.h"
+#include "platform/RecordingDC.h"
 #include "support/TempFolder.h"
 #include "widgets/CartManager.h"
 #include "widgets/QVPtrList.h"
@@ -98,17 +100,27 @@ TEST_F(CartConfigTest, RootDecidesWhetherAnythingIsRead) {
 }
 
 TEST_F(CartConfigTest, HugeNumbersDoNotOverflow) {
+    ASSERT_TRUE(WriteStrip(dir / "s.png", 2, 4, 4));
     ASSERT_TRUE(LoadText(R"(<KindID Value="107"><CartWidget>
         <cartType value="1"/><loopTimes value="2147483647"/><totalFrame value="2147483647"/>
         <srcPos x="2147483647" y="-2147483648"/><dstPos x="-2147483648" y="2147483647"/>
+      </CartWidget><CartWidget>
+        <cartType value="2"/><loopType value="3"/><totalFrame value="2"/>
+        <srcPos x="2147483647" y="2147483647"/><spriteDir value="s.png"/>
       </CartWidget></KindID>)"));
     const CCartData& d = *carts.Find(0);
     EXPECT_EQ(d.m_nTotalTicks, INT_MAX);
     EXPECT_EQ(d.m_ptSrc.x, INT_MAX);
     carts.Play(0);
+    carts.Play(1);
     carts.Tick();
     carts.Tick();
     EXPECT_EQ(d.m_nFrame, 2);
+    // A frame whose rectangle would end past the largest coordinate lies on no canvas.
+    ASSERT_FALSE(carts.FindSprite(1)->IsEmpty());
+    platform::RecordingDC dc(100, 100);
+    carts.Draw(&dc);
+    EXPECT_TRUE(dc.Ops().empty());
 }
 
 TEST(QVPtrListTest, InsertSortedKeepsOrderAtEveryPosition) {
