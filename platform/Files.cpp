@@ -72,7 +72,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path,
     };
     if (error)
         *error = ReadError::None;
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking so that a pipe or device named like a file does not hang the open; reads of
+    // a regular file are not affected.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.fd < 0)
         return fail(ReadError::CannotOpen);
     struct stat st {};

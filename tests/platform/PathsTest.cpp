@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 
+#include <sys/stat.h>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -70,6 +71,10 @@ TEST(FilesTest, WholeFileReadAndWrite) {
     EXPECT_FALSE(ReadWholeFile(dir / "missing", 100, &why));
     EXPECT_EQ(why, ReadError::CannotOpen);
     EXPECT_FALSE(ReadWholeFile(dir.Path(), 100, &why));  // a folder is not read as a file
+    // Nor is a pipe, and opening one does not wait for a writer.
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(ReadWholeFile(dir / "pipe", 100, &why));
+    EXPECT_EQ(why, ReadError::CannotOpen);
 
     // A write that cannot complete leaves the old content and no temporary behind.
     EXPECT_FALSE(WriteWholeFile(dir / "missing/x", "new"));

@@ -185,6 +185,32 @@ TEST_F(ReplayDocumentTest, FinishRebuildsDealtHandsThroughTribute) {
     EXPECT_EQ(DataOf(*doc.GetActions().back()), "LOST");
 }
 
+TEST_F(ReplayDocumentTest, TheFileIsWrittenElementByElementInOrder) {
+    m_tick = 1000;
+    CReplayDocument doc;
+    doc.Init(1001, "Morvelt", "alice", "");
+    doc.AddPlayer(1001, "alice", "Alice", 2);
+    doc.AddPlayer(1002, "bob", "Bob", 3);
+    Add<CActionGameStart>(doc, 1000, true, 2, 1, 2, 0, GameStartNoPayer);
+    Add<CActionPass>(doc, 2500, WORD{3}, BYTE{0});
+    const std::string path = m_dir / "order.rep";
+    ASSERT_TRUE(doc.Save(path));
+    EXPECT_EQ(Contents(path),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<replay name=\"Morvelt\" version=\"1\" time=\"2009-03-14 20:05:09\" "
+              "playerid=\"1001\" player=\"alice\" title=\"\">\n"
+              "  <players>\n"
+              "    <player id=\"1001\" name=\"alice\" nickname=\"Alice\" seat=\"2\" />\n"
+              "    <player id=\"1002\" name=\"bob\" nickname=\"Bob\" seat=\"3\" />\n"
+              "  </players>\n"
+              "  <actions>\n"
+              "    <action name=\"GameStart\" time=\"0\" data=\"1,2:A,2,0,4\" />\n"
+              "    <action name=\"Pass\" time=\"1500\" seat=\"3\" data=\"0\" />\n"
+              "  </actions>\n"
+              "  <description />\n"
+              "</replay>\n");
+}
+
 TEST_F(ReplayDocumentTest, TimesAreRebasedAcrossATickWrap) {
     m_tick = 0xFFFFFF00u;
     CReplayDocument doc;
