@@ -151,9 +151,10 @@ void TcpServerLink::Flush() {
 
 void TcpServerLink::Read(std::vector<FrameRecord>& received) {
     BYTE buffer[16384];
-    for (;;) {
+    for (std::size_t total = 0; total < kMaxReadPerPoll;) {
         const ssize_t n = ::recv(m_fd, buffer, sizeof(buffer), 0);
         if (n > 0) {
+            total += static_cast<std::size_t>(n);
             m_decoder.Feed(std::span<const BYTE>(buffer, static_cast<std::size_t>(n)));
             while (auto frame = m_decoder.Next()) {
                 received.push_back(std::move(*frame));

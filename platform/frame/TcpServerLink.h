@@ -38,6 +38,9 @@ public:
 
     // Unsent bytes above this close the link: the server has stopped reading.
     static constexpr std::size_t kMaxPendingOutput = 1 << 20;
+    // One Poll reads at most this much, so that a server that never stops sending cannot hold
+    // the UI loop; the rest waits in the socket for the next Poll.
+    static constexpr std::size_t kMaxReadPerPoll = 64 * 1024;
 
 private:
     void FinishConnect();
