@@ -84,7 +84,17 @@ void GtkChatPane::Place() {
 void GtkChatPane::Append(const ChatLine& line) {
     GtkTextIter end;
     gtk_text_buffer_get_end_iter(m_buffer, &end);
-    const std::string text = line.text + (line.newLine ? "\n" : "");
+    // GTK refuses text that is not UTF-8 and drops the whole line: a server's text or a user's
+    // name could be anything, so broken bytes become replacement characters instead.
+    std::string text = line.text;
+    if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+        gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+        text = valid;
+        g_free(valid);
+    }
+    if (line.newLine) {
+        text += '\n';
+    }
     if (line.kind == ChatLine::Kind::General) {
         gtk_text_buffer_insert_with_tags(m_buffer, &end, text.c_str(), -1,
                                          ColorTag(m_buffer, line.color), nullptr);

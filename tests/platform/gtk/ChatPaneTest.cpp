@@ -32,10 +32,11 @@ TEST(ChatPaneTest, ShowsTheFramesChatBesideTheNarrowedView) {
     {
         GtkChatPane pane(host, dialog, frame, 200);
         dialog.InsertGeneralString("本局打 2", 0xBB, true);
+        dialog.InsertSystemString("bad \xE5\xBC name");  // not UTF-8: shown, not dropped
         for (int i = 0; i < 20; ++i) {
             host.Iterate();
         }
-        EXPECT_EQ(pane.Text(), "欢迎\n本局打 2\n");
+        EXPECT_EQ(pane.Text(), "欢迎\n本局打 2\nbad \uFFFD\uFFFD name\n");
         EXPECT_EQ(dialog.view.GetClientRect().Width(), 600);
         EXPECT_EQ(dialog.GetSidePaneRect(), CRect(600, 0, 800, 600));
         EXPECT_EQ(gtk_widget_get_parent(pane.Widget()), host.Container(dialog));
@@ -44,7 +45,7 @@ TEST(ChatPaneTest, ShowsTheFramesChatBesideTheNarrowedView) {
         EXPECT_NE(gtk_text_tag_table_lookup(tags, "c0000bb"), nullptr);
     }
     dialog.InsertSystemString("after");  // the pane is gone: no listener left behind
-    EXPECT_EQ(frame.Chat().size(), 3u);
+    EXPECT_EQ(frame.Chat().size(), 4u);
     dialog.DestroyWindow();
 }
 
