@@ -121,6 +121,38 @@ TEST_F(CartManagerTest, TwoLoopsOfFourFramesDrawTheStripTwice) {
     EXPECT_EQ(dc.Ops()[0].dst, CRect(5, 6, 15, 16));
 }
 
+TEST_F(CartManagerTest, EndHandlingFollowsTheLoopType) {
+    // Three frames, four ticks: the end is reached on the third step, and the fourth shows
+    // whether the animation goes on past it.
+    const struct {
+        int loopType;
+        std::vector<int> events;
+        int state;
+        int frame;
+    } cases[] = {
+        {CART_LOOP_END, {CART_EVT_END, CART_EVT_END}, CART_STATE_PLAYING, 4},
+        {CART_LOOP_RUN_ON, {}, CART_STATE_PLAYING, 4},
+        {CART_LOOP_REPEAT, {}, CART_STATE_PLAYING, 1},
+        {CART_LOOP_HOLD, {CART_EVT_HOLD}, CART_STATE_HELD, 3},
+        {CART_LOOP_CHAIN, {CART_EVT_CHAIN, CART_EVT_CHAIN}, CART_STATE_PLAYING, 4},
+        {CART_LOOP_END_ALT, {CART_EVT_END_ALT, CART_EVT_END_ALT}, CART_STATE_PLAYING, 4},
+        {7, {}, CART_STATE_PLAYING, 4},
+        {CART_LOOP_ENDLESS, {CART_EVT_LAST_FRAME}, CART_STATE_PLAYING, 4},
+    };
+    for (const auto& c : cases) {
+        sink.events.clear();
+        Load({{.cartType = 2, .loopType = c.loopType, .totalFrame = 3}});
+        carts.Play(0);
+        Ticks(4);
+        std::vector<int> events;
+        for (const auto& [event, id] : sink.events)
+            events.push_back(event);
+        EXPECT_EQ(events, c.events) << "loop type " << c.loopType;
+        EXPECT_EQ(Data(0).m_nState, c.state) << "loop type " << c.loopType;
+        EXPECT_EQ(Data(0).m_nFrame, c.frame) << "loop type " << c.loopType;
+    }
+}
+
 TEST_F(CartManagerTest, EndlessRaisesLastFrameOnceAfterStep36) {
     Load({{.cartType = 2, .loopType = 8, .loopTimes = 2, .totalFrame = 72}});
     carts.Find(0)->SetTotalTicks(37);
