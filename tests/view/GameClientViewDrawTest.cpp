@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "ViewHarness.h"
 #include "rules/CardType.h"
+#include "widgets/CartDefs.h"
 
 namespace {
 
@@ -257,6 +259,213 @@ TEST_F(ViewDrawTest, ReplayModeDrawsTheReplaySeats) {
     EXPECT_EQ(TextsAt(ops, v.m_ptNickName[0]), (std::vector<std::string>{"recorded"}));
     EXPECT_TRUE(TextsAt(ops, v.m_ptThirdLine[0]).empty());
     EXPECT_EQ(BlendsOf(ops, "clock.png").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The overlay pictures of the upper layers, on top of the plain ones.
+class OverlayResources : public PlainResources {
+public:
+    OverlayResources() {
+        std::filesystem::create_directories(std::filesystem::path(Folder()) / "EndDlg");
+        for (const char* name :
+             {"image/FirstOutTitle.png", "Pay_Return/WaitPay.png", "Pay_Return/WaitReturn.png",
+              "image/MaxCard.png", "image/mousewheel.png", "PelmoImg/Tips_ChangeChair.png",
+              "image/Trust1.png", "EndDlg/X.png", "image/GameEndShadow.png",
+              "PelmoImg/PelmoBegin.png", "PelmoImg/ChouseCard.png", "image/MatchLogo.png"})
+            Write(name, 200, 40);
+        Write("PelmoImg/Times.png", 200, 30);
+    }
+};
+
+class ViewOverlayTest : public ::testing::Test {
+protected:
+    ViewOverlayTest() {
+        CGameClientView::ReloadImage(&v.m_ImageTipsTrust,
+                                     CGameClientView::GetResourcePath("image\\Trust1.png").c_str());
+        v.m_ptTitle = CPoint(20, 500);
+        v.m_ptTip = CPoint(300, 400);
+        v.m_ptTipsTrust = CPoint(350, 600);
+        v.m_ptUpTimesText = CPoint(600, 300);
+    }
+    int Bw() const { return v.GetBackBuffer().GetWidth(); }
+    // Where a centred title picture of 200 pixels goes.
+    CPoint Centred() const { return {(Bw() - 200) / 2 + 20, 500}; }
+
+    OverlayResources res;
+    ViewHarness h{res.Folder()};
+    CGameClientView& v = *h.view;
+};
+
+TEST_F(ViewOverlayTest, UpperLayersShowOnlyUnderTheirConditions) {
+    struct Case {
+        const char* what;
+        std::function<void(CGameClientView&)> set;
+        std::vector<std::string> shown;
+    };
+    const std::vector<std::string> all = {
+        "FirstOutTitle.png",    "WaitPay.png", "WaitReturn.png", "MaxCard.png", "mousewheel.png",
+        "Tips_ChangeChair.png", "Trust1.png",  "X.png",          "Times.png"};
+    const Case cases[] = {
+        {"nothing", [](CGameClientView&) {}, {}},
+        {"tip", [](CGameClientView& v) { v.ShowTipMessage("请出牌"); }, {"FirstOutTitle.png"}},
+        {"paying", [](CGameClientView& v) { v.SetTributePhase(1); }, {"WaitPay.png"}},
+        {"paying myself",
+         [](CGameClientView& v) {
+             v.SetTributePhase(1);
+             v.SetTributeState(2, 1);
+         },
+         {}},
+        {"returning", [](CGameClientView& v) { v.SetTributePhase(2); }, {"WaitReturn.png"}},
+        {"returning myself",
+         [](CGameClientView& v) {
+             v.SetTributePhase(2);
+             v.SetTributeState(2, 2);
+         },
+         {}},
+        {"largest card before wheel",
+         [](CGameClientView& v) { v.m_wTipFlags = 1 | 2 | 4; },
+         {"MaxCard.png"}},
+        {"wheel before seat change",
+         [](CGameClientView& v) { v.m_wTipFlags = 1 | 4; },
+         {"mousewheel.png"}},
+        {"seat change", [](CGameClientView& v) { v.m_wTipFlags = 4; }, {"Tips_ChangeChair.png"}},
+        {"under trustee", [](CGameClientView& v) { v.SetTrusteeMode(1); }, {"Trust1.png"}},
+        {"table covered", [](CGameClientView& v) { v.SetTrusteeMode(2); }, {}},
+        {"multiple", [](CGameClientView& v) { v.m_bShowTimes = true; }, {"X.png", "Times.png"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set(v);
+        const auto ops = h.Record();
+        for (const std::string& name : all) {
+            const bool want = std::find(c.shown.begin(), c.shown.end(), name) != c.shown.end();
+            EXPECT_EQ(!BlendsOf(ops, "/" + name).empty(), want) << name;
+        }
+        // Back to rest for the next case.
+        v.ShowTipMessage("");
+        v.SetTributePhase(0);
+        v.m_wTipFlags = 0;
+        v.SetTrusteeMode(0);
+        v.m_bShowTimes = false;
+    }
+}
+
+TEST_F(ViewOverlayTest, UpperLayersSitAtTheirPointsInTheirOrder) {
+    v.ShowTipMessage("请出牌");
+    v.SetTributePhase(1);
+    v.m_wTipFlags = 2;
+    v.SetTrusteeMode(1);
+    v.m_bShowTimes = true;
+    v.m_cbTimes = 3;
+    v.m_btStart.SetVisible(true);
+    const auto ops = h.Record();
+    auto at = [&](const std::string& name) -> std::ptrdiff_t {
+        for (std::size_t i = 0; i < ops.size(); ++i)
+            if (ops[i].kind == DrawOp::Kind::Blend && ops[i].picture.ends_with("/" + name))
+                return static_cast<std::ptrdiff_t>(i);
+        ADD_FAILURE() << name << " not drawn";
+        return -1;
+    };
+    EXPECT_EQ(ops[at("FirstOutTitle.png")].dst.TopLeft(), Centred());
+    EXPECT_EQ(ops[at("WaitPay.png")].dst.TopLeft(), Centred());
+    EXPECT_EQ(ops[at("MaxCard.png")].dst.TopLeft(), v.m_ptTip);
+    EXPECT_EQ(ops[at("Trust1.png")].dst.TopLeft(), v.m_ptTipsTrust);
+    EXPECT_EQ(ops[at("X.png")].dst.TopLeft(), v.m_ptUpTimesText);
+    EXPECT_EQ(ops[at("Times.png")].dst.TopLeft(), v.m_ptUpTimesText + CPoint(20, 0));
+    EXPECT_EQ(TextsAt(ops, CPoint(Bw() / 2, 528)), (std::vector<std::string>{"请出牌"}));
+
+    // Buttons, multiple, tip, waiting picture, tips, trustee tip; the copy to the window last.
+    const std::ptrdiff_t order[] = {at("bt_Start.png"), at("X.png"),       at("FirstOutTitle.png"),
+                                    at("WaitPay.png"),  at("MaxCard.png"), at("Trust1.png")};
+    EXPECT_TRUE(std::is_sorted(std::begin(order), std::end(order)));
+    EXPECT_EQ(ops.back().kind, DrawOp::Kind::Copy);
+}
+
+TEST_F(ViewOverlayTest, NoticeShowsOnlyInPelmoTables) {
+    v.ShowNotice("座位已更换");
+    const CPoint at(Bw() / 2, v.m_ptTitle.y - 100);
+    EXPECT_TRUE(TextsAt(h.Record(), at).empty());
+    const DWORD pelmo[2] = {5, 0};
+    v.SetTableMode(pelmo);
+    const auto ops = h.Record();
+    ASSERT_EQ(TextsAt(ops, at), (std::vector<std::string>{"座位已更换"}));
+    for (const DrawOp& op : ops)
+        if (op.kind == DrawOp::Kind::Text && op.text == "座位已更换") {
+            EXPECT_TRUE(op.style.font.bold);
+            EXPECT_EQ(op.style.font.pixelSize, 22);
+        }
+}
+
+TEST_F(ViewOverlayTest, StartCoverAndChosenCardOfPelmoTables) {
+    const DWORD pelmo[2] = {4, 0};
+    v.SetTableMode(pelmo);
+    v.UpdateLayout();
+    v.m_bPelmoBegin = 1;
+    auto ops = h.Record();
+    const auto cover = BlendsOf(ops, "GameEndShadow.png");
+    ASSERT_EQ(cover.size(), 1u);  // the cover itself stays out of the button layer
+    EXPECT_EQ(cover[0].dst, v.m_rcView);
+    ASSERT_EQ(BlendsOf(ops, "PelmoBegin.png").size(), 1u);
+    EXPECT_EQ(BlendsOf(ops, "PelmoBegin.png")[0].dst.TopLeft(), v.m_ptPelmoBegin);
+    // While the start cover is up a running clock shows only its digits, below the picture.
+    h.frame.SetGameTimer(0, 1, 25);
+    ops = h.Record();
+    EXPECT_TRUE(BlendsOf(ops, "clock.png").empty());
+    const auto digits = BlendsOf(ops, "ClockNum.png");
+    ASSERT_EQ(digits.size(), 2u);
+    EXPECT_EQ(digits[0].dst.TopLeft(), v.m_ptPelmoBegin + CPoint(225, 335));
+    EXPECT_EQ(digits[1].dst.TopLeft(), v.m_ptPelmoBegin + CPoint(247, 335));
+    v.m_bPelmoBegin = 0;
+
+    // The chosen card moves from the picture to the level card cell in fifty steps.
+    v.m_imgChouseCard.MoveTo(500, 300);
+    v.m_imgChouseCard.SetVisible(true);
+    const int card = 0x21;
+    v.m_ChooseCardControl.SetCardArray(&card, 1);
+    v.m_bChooseCardMove = 1;
+    v.m_cbTributeTick = 49;
+    h.Record();
+    EXPECT_EQ(v.m_ChooseCardControl.GetCardsRect().TopLeft(), CPoint(157, 55));
+}
+
+TEST_F(ViewOverlayTest, MatchTablesShowTheirLogoAndNoShowViews) {
+    h.frame.SeatFourPlayers(0);
+    CGameClientView::ReloadImage(&v.m_ImageMatchLogo,
+                                 CGameClientView::GetResourcePath("image\\MatchLogo.png").c_str());
+    auto shown = [&](const std::vector<DrawOp>& ops) {
+        return std::count_if(ops.begin(), ops.end(), [](const DrawOp& op) {
+            return op.kind == DrawOp::Kind::Text && op.text == "player0";
+        });
+    };
+    auto ops = h.Record();
+    EXPECT_EQ(BlendsOf(ops, "/logo.png").size(), 1u);
+    EXPECT_TRUE(BlendsOf(ops, "MatchLogo.png").empty());
+    EXPECT_GT(shown(ops), 0);
+    for (DWORD mode : {2u, 6u, 7u}) {
+        SCOPED_TRACE(mode);
+        const DWORD modes[2] = {mode, 0};
+        v.SetTableMode(modes);
+        v.UpdateLayout();  // the background cache is rebuilt after a layout
+        ops = h.Record();
+        EXPECT_TRUE(BlendsOf(ops, "/logo.png").empty());
+        EXPECT_EQ(BlendsOf(ops, "MatchLogo.png").size(), 1u);
+        EXPECT_EQ(shown(ops), 0);
+    }
+}
+
+TEST(ViewReadySeatTest, AReadySeatStopsItsFinishingPlaces) {
+    ViewHarness h(MORVELT_RESOURCE_DIR);
+    CGameClientView& v = *h.view;
+    for (int id : {CARTID_RANK1 + 1, CARTID_RANK_RESTORE + 1, CARTID_RANK1 + 2})
+        v.m_CartManager.Play(id);
+    h.frame.ChangeUserStatus(3, US_READY);  // chair 3 sits at view seat 1
+    h.Record();
+    EXPECT_NE(v.m_CartManager.Find(CARTID_RANK1 + 1)->m_nState, CART_STATE_PLAYING);
+    EXPECT_NE(v.m_CartManager.Find(CARTID_RANK_RESTORE + 1)->m_nState, CART_STATE_PLAYING);
+    EXPECT_EQ(v.m_CartManager.Find(CARTID_RANK1 + 2)->m_nState, CART_STATE_PLAYING);
 }
 
 }  // namespace
