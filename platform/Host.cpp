@@ -172,6 +172,9 @@ void Host::MouseLeave(CWnd& wnd) {
     if (m_hover != &wnd)
         return;
     m_hover = nullptr;
+    // The pointer is outside our windows now: its last position inside must not pass for where
+    // it is (a control shown meanwhile would take the hover it cannot lose).
+    m_cursor.reset();
     wnd.SendMessage(WM_MOUSELEAVE, 0, 0);
 }
 

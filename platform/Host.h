@@ -95,7 +95,8 @@ public:
     void MouseMove(CWnd& wnd, CPoint pt, WPARAM keys = 0);
     // delta in WHEEL_DELTA units (120 per notch, positive away from the user).
     void MouseWheel(CWnd& wnd, int delta, CPoint pt, WPARAM keys = 0);
-    // The pointer left wnd: WM_MOUSELEAVE, once.
+    // The pointer left wnd: WM_MOUSELEAVE, once; the pointer position is unknown until it
+    // comes back.
     void MouseLeave(CWnd& wnd);
     // A key for the focus window, else the main window.
     void Key(UINT msg, WPARAM vk);

@@ -189,6 +189,10 @@ TEST_F(WndTest, CursorPositionInClientCoordinates) {
     CPoint screen;
     EXPECT_TRUE(GetCursorPos(&screen));
     EXPECT_EQ(screen, CPoint(150, 110));
+    // Once the pointer has left, its last point inside is not where it is.
+    host.MouseLeave(top);
+    EXPECT_EQ(view.GetCursorClientPos(), platform::kCursorUnknown);
+    EXPECT_FALSE(GetCursorPos(&screen));
 }
 
 TEST(HostLifetimeTest, DestroyingAHostDestroysTheWindowsLeftOpen) {
