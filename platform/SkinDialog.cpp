@@ -71,6 +71,8 @@ int CSkinDialog::DoModal() {
         m_modal = false;
         return -1;
     }
+    // The window that had the keyboard before the run gets it back afterwards.
+    CWnd* const previousFocus = GetFocus();
     // OnInitDialog may already have ended the dialog.
     if (!m_endRequested) {
         ShowWindow(SW_SHOW);
@@ -80,6 +82,8 @@ int CSkinDialog::DoModal() {
     m_modal = false;
     const int result = m_endRequested ? m_result : -1;
     DestroyWindow();
+    if (GetFocus() == nullptr && ::IsWindow(previousFocus))
+        previousFocus->SetFocus();
     return result;
 }
 

@@ -146,9 +146,17 @@ TEST_F(SkinDialogTest, DoModalEndsWithOkThroughEnterAndTheDefaultButton) {
 }
 
 TEST_F(SkinDialogTest, DoModalEndsWithCancelThroughEscapeAndAgainWithTheButton) {
-    host.SetModalHandler([&](CWnd&) { host.Key(WM_KEYDOWN, VK_ESCAPE); });
+    CWnd table;
+    ASSERT_TRUE(table.CreateTopLevel("table", {0, 0, 100, 100}));
+    table.SetFocus();
+    host.SetModalHandler([&](CWnd&) {
+        EXPECT_EQ(CWnd::GetFocus(), &dlg);
+        host.Key(WM_KEYDOWN, VK_ESCAPE);
+    });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.okCount, 0);
+    // Keys go to the window that had them before the run.
+    EXPECT_EQ(CWnd::GetFocus(), &table);
     // A second run builds the dialog afresh.
     host.SetModalHandler([&](CWnd&) { dlg.ClickControl(IDCANCEL); });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
