@@ -456,8 +456,12 @@ void CCardControl::LayoutColumn(int k) {
         card.ptTarget = GetColumnCardPoint(m_nColumnDirection, k, j, m, m_nColumnStep,
                                            m_nInColumnStep, size, m_nInnerWidth, m_nInnerHeight);
         card.ptCurrent = card.ptTarget;
-        // Hit tests read these, so they follow the layout rather than the last paint.
-        card.rcItem = CRect(card.ptCurrent, CSize(m_nInnerWidth, m_nInnerHeight));
+        // Hit tests read these, so they follow the layout rather than the last paint; a card
+        // that moves drops the cache, so that it is drawn where it is hit.
+        const CRect item(card.ptCurrent, CSize(m_nInnerWidth, m_nInnerHeight));
+        if (item != card.rcItem)
+            ReleaseCache();
+        card.rcItem = item;
     }
 }
 

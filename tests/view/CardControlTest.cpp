@@ -329,6 +329,22 @@ TEST_F(CardColumnsTest, RaisedRectIsInControlCoordinates) {
     EXPECT_EQ(hand.GetRaisedRect(), CRect(rc.left, rc.top, rc.left + 39 + kCellW, rc.bottom));
 }
 
+TEST_F(CardColumnsTest, CardsAreDrawnWhereTheyAreHitAfterANewLayout) {
+    Draw();  // the cache holds the layout of direction 2
+    hand.SetColumnDirection(0);
+    hand.SetAnchorXY(406, 600, 1, 2);  // same anchor: the columns are laid out again
+    const auto cells = BlendsOf(Draw(), sheetPath);
+    std::vector<CPoint> drawn;
+    for (const DrawOp& op : cells)
+        drawn.push_back(op.dst.TopLeft());
+    std::vector<CPoint> items;
+    for (const HandColumn& column : hand.GetColumns())
+        for (auto it = column.rbegin(); it != column.rend(); ++it)
+            items.push_back(it->rcItem.TopLeft());
+    EXPECT_EQ(drawn, items);
+    EXPECT_EQ(items.front(), CPoint(0, 0)) << "direction 0: the last card of column 0 on top";
+}
+
 TEST_F(CardColumnsTest, ColumnsDrawLastCardFirstWithShadows) {
     hand.SelectColumn(2);
     const auto ops = Draw();
