@@ -46,7 +46,7 @@ constexpr int kOff = 200;
 enum class Kind { Plain, EventDown, Check };
 struct Event {
     UINT msg;
-    int at;  // kOn or kOff, both coordinates
+    int at;  // both coordinates of the client point
 };
 struct SequenceCase {
     const char* name;
@@ -111,6 +111,19 @@ INSTANTIATE_TEST_SUITE_P(
                      {{WM_LBUTTONDOWN, kOff}, {WM_MOUSEMOVE, kOn}, {WM_LBUTTONUP, kOn}},
                      {0},
                      1},
+        // The button's own hover test moves the point by (+7, +7) too: client 93 is its
+        // top-left corner, client 113 its bottom edge (outside) while the press holds it.
+        SequenceCase{"OwnHoverTestUsesTheMovedPoint",
+                     Kind::Plain,
+                     {{WM_MOUSEMOVE, 93}, {WM_LBUTTONDOWN, 93}, {WM_LBUTTONUP, 93}},
+                     {0},
+                     1},
+        SequenceCase{
+            "ReleaseOnTheBottomEdgeIsOff",
+            Kind::Plain,
+            {{WM_MOUSEMOVE, kOn}, {WM_LBUTTONDOWN, kOn}, {WM_MOUSEMOVE, 113}, {WM_LBUTTONUP, 113}},
+            {},
+            0},
         SequenceCase{"PressedAndHoveredShowsFrame2",
                      Kind::Plain,
                      {{WM_MOUSEMOVE, kOn}, {WM_LBUTTONDOWN, kOn}},
