@@ -244,6 +244,31 @@ TEST_F(CartManagerTest, StopReleasesStripsAlongAChainAndSurvivesCyclesAndGaps) {
     EXPECT_EQ(Data(1).m_nState, CART_STATE_STOPPED);
 }
 
+TEST_F(CartManagerTest, LaterIdsAreDrawnOnTopAndADelayedRecordOnlyAfterItsDelay) {
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        ASSERT_TRUE(WriteStrip(dir / name, 2, 4, 4));
+    const CartSpec base{.cartType = 2, .loopType = 3, .totalFrame = 2};
+    CartSpec a = base, b = base, c = base;
+    a.sprite = "a.png";
+    b.sprite = "b.png";
+    c.sprite = "c.png";
+    b.delay = 60;
+    Load({a, b, c});
+    for (int id : {2, 1, 0})
+        carts.Play(id);
+    const auto drawn = [this] {
+        platform::RecordingDC dc(100, 100);
+        carts.Draw(&dc);
+        std::vector<std::string> pictures;
+        for (const auto& op : dc.Ops())
+            pictures.push_back(op.picture.substr(op.picture.size() - 5));
+        return pictures;
+    };
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"a.png", "c.png"}));
+    Ticks(2);  // the delay runs out
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"a.png", "b.png", "c.png"}));
+}
+
 TEST_F(CartManagerTest, HeldRecordsAreNeitherAdvancedNorDrawn) {
     ASSERT_TRUE(WriteStrip(dir / "s.png", 3, 4, 4));
     Load({{.cartType = 2, .loopType = 3, .totalFrame = 3, .sprite = "s.png"}});
