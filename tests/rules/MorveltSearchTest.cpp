@@ -78,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "S6 D6 S5 D5 S4 D4 | S7 D7 S6 D6 S5 D5"},
         SearchCase{2, "SK DK CK SA DA CA", "S6 D6 C6 S7 D7 C7", CardType_TripleLink, 96,
                    "SA CA DA SK CK DK"},
+        // Level 2: A A A 2 2 2 sorts as 2 2 2 A A A, aces last; the run starts at the ace, so
+        // 2 2 2 3 3 3 (low value 2) is proposed.
+        SearchCase{2, "S2 D2 C2 S3 D3 C3", "SA DA CA S2 D2 C2", CardType_TripleLink, 96,
+                   "S3 C3 D3 S2 C2 D2"},
         // Straight flushes colour by colour; the wild heart fills a gap at its own face.
         SearchCase{7, "S5 S6 H7 S8 S9 D4", "D2 D3 D4 D5 D6", CardType_Quarte, 96, "S9 S8 H7 S6 S5"},
         // Colours in the order they first appear in the hand (the level card C9 leads it).
