@@ -71,6 +71,10 @@ void CCardControl::SetCardImage(int key) {
     m_nCellHeight = sheet ? sheet->image.GetHeight() / CardSheetRows : 0;
     m_nInnerWidth = sheet ? m_nCellWidth - sheet->left - sheet->right : 0;
     m_nInnerHeight = sheet ? m_nCellHeight - sheet->top - sheet->bottom : 0;
+    // The columns stay where they were laid out, now drawn at the new size: so are their items.
+    for (HandColumn& column : m_Columns)
+        for (tagHandCard& card : column)
+            card.rcItem = CRect(card.ptCurrent, CSize(m_nInnerWidth, m_nInnerHeight));
     ReleaseCache();
     OnCardsChanged(0);
 }

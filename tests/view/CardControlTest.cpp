@@ -345,6 +345,21 @@ TEST_F(CardColumnsTest, CardsAreDrawnWhereTheyAreHitAfterANewLayout) {
     EXPECT_EQ(items.front(), CPoint(0, 0)) << "direction 0: the last card of column 0 on top";
 }
 
+TEST_F(CardColumnsTest, ANewSheetKeepsTheItemsOnTheDrawnCards) {
+    const std::string small = pictures.Write("small.png", 13 * 40, 5 * 54);
+    ASSERT_TRUE(CCardControl::LoadCardImage(1, small, 0, 0, 0, 0));
+    hand.SetCardImage(1);
+    std::vector<CRect> drawn;
+    for (const DrawOp& op : BlendsOf(Draw(), small))
+        drawn.push_back(op.dst);
+    std::vector<CRect> items;
+    for (const HandColumn& column : hand.GetColumns())
+        for (auto it = column.rbegin(); it != column.rend(); ++it)
+            items.push_back(it->rcItem);
+    EXPECT_EQ(drawn, items);
+    EXPECT_EQ(items.front().Size(), CSize(40, 54));
+}
+
 TEST_F(CardColumnsTest, ColumnsDrawLastCardFirstWithShadows) {
     hand.SelectColumn(2);
     const auto ops = Draw();
