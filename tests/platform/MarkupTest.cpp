@@ -181,12 +181,19 @@ TEST(MarkupTest, HostileDocumentsAreRefused) {
         deep += "<d>";
     for (int i = 0; i < CMarkup::kDefaultMaxDepth + 1; ++i)
         deep += "</d>";
+    // Deep enough to exhaust the stack of any walk that recursed per level.
+    std::string abyss;
+    for (int i = 0; i < 200000; ++i)
+        abyss += "<d>";
+    for (int i = 0; i < 200000; ++i)
+        abyss += "</d>";
     const std::pair<const char*, std::string> cases[] = {
         {"entity expansion",
          R"(<!DOCTYPE r [<!ENTITY a "aaaaaaaa"><!ENTITY b "&a;&a;&a;&a;">]><r v="&b;"/>)"},
         {"external entity", R"(<!DOCTYPE r [<!ENTITY x SYSTEM "file:///etc/passwd">]><r>&x;</r>)"},
         {"external DTD", R"(<!DOCTYPE r SYSTEM "http://example.invalid/r.dtd"><r/>)"},
         {"too deep", deep},
+        {"far too deep", abyss},
         {"not well-formed", "<a><b></a>"},
         {"unterminated", "<a x=\"1"},
         {"empty", ""},
