@@ -174,6 +174,11 @@ TEST_F(CartManagerTest, MovingAnimationIsPlacedForTheFrameItLeaves) {
     EXPECT_EQ(Data(0).m_ptCur, CPoint(20, 10));
     carts.SetPos(0, 10, 10);  // new source: placed for frame 3 at once
     EXPECT_EQ(Data(0).m_ptCur, CPoint(37, 22));
+    // Started at a point, it moves from there.
+    carts.PlayAt(0, 100, 0);
+    EXPECT_EQ(Data(0).m_ptCur, CPoint(100, 0));
+    Ticks(3);
+    EXPECT_EQ(Data(0).m_ptCur, CPoint(100, 10));
 }
 
 TEST_F(CartManagerTest, KeyFramesByIdAndInterval) {
