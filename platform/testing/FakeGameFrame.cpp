@@ -1,5 +1,7 @@
 #include "platform/testing/FakeGameFrame.h"
 
+#include <memory>
+
 #include "platform/Wnd.h"
 #include "platform/frame/GameFrameDlg.h"
 
@@ -86,23 +88,25 @@ void FakeGameFrame::ChangeUserStatus(WORD chair, BYTE status) {
     UserStatus(changed, false);
 }
 
+// A delivery asked for inside a handler runs after it, when this call has returned: it keeps
+// its own copy of the record, and the handler's result is reported only for one that ran now.
 bool FakeGameFrame::DeliverScene(BYTE status, const std::vector<BYTE>& data, bool watcher) {
-    bool result = false;
-    Deliver([&] {
-        result =
+    auto result = std::make_shared<bool>(false);
+    Deliver([this, status, data, watcher, result] {
+        *result =
             Dialog() != nullptr && Dialog()->OnGameSceneMessage(status, watcher, data.data(),
                                                                 static_cast<WORD>(data.size()));
     });
-    return result;
+    return *result;
 }
 
 bool FakeGameFrame::DeliverGameMessage(WORD sub, const std::vector<BYTE>& data) {
-    bool result = false;
-    Deliver([&] {
-        result = Dialog() != nullptr &&
-                 Dialog()->OnGameMessage(sub, data.data(), static_cast<WORD>(data.size()));
+    auto result = std::make_shared<bool>(false);
+    Deliver([this, sub, data, result] {
+        *result = Dialog() != nullptr &&
+                  Dialog()->OnGameMessage(sub, data.data(), static_cast<WORD>(data.size()));
     });
-    return result;
+    return *result;
 }
 
 void FakeGameFrame::ChangeLookonPermission(bool allow) {

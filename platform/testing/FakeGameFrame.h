@@ -69,6 +69,7 @@ public:
     void LeaveUser(const tagUserData& user, bool watcher = false) { UserLeave(user, watcher); }
     // The user at chair gets a new status byte.
     void ChangeUserStatus(WORD chair, BYTE status);
+    // The handler's result; false for one asked for inside a handler, which runs after it.
     bool DeliverScene(BYTE status, const std::vector<BYTE>& data, bool watcher = false);
     bool DeliverGameMessage(WORD sub, const std::vector<BYTE>& data);
     // The watched player changed the look-on permission.

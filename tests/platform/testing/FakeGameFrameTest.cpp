@@ -102,4 +102,22 @@ TEST_F(FakeGameFrameTest, DeliversAsTheFrameWouldAndCountsTimersDownOnVirtualTim
     EXPECT_EQ(dialog.log, (std::vector<std::string>{"timer 0 2 214"}));
 }
 
+// A test may answer a message with another from inside the handler: that one waits until the
+// handler has returned and arrives with its own bytes, though the caller's vector is gone.
+TEST_F(FakeGameFrameTest, AMessageDeliveredInsideAHandlerArrivesAfterIt) {
+    bool nested = true;
+    dialog.onGame = [&](WORD sub) {
+        if (sub == 101) {
+            nested = frame.DeliverGameMessage(102, std::vector<BYTE>{4, 5, 6});
+            nested = nested || frame.DeliverScene(3, std::vector<BYTE>(40, 7));
+            dialog.log.push_back("handler done");
+        }
+    };
+    EXPECT_TRUE(frame.DeliverGameMessage(101, {1}));
+    EXPECT_FALSE(nested);
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"game 101 1", "handler done", "game 102 3",
+                                                    "scene 3 player 40"}));
+    EXPECT_EQ(dialog.lastData, std::vector<BYTE>(40, 7));
+}
+
 }  // namespace
