@@ -175,6 +175,9 @@ TEST_F(ControlManagerTest, PressGivesFocusAndAPressOnNothingClearsIt) {
 
     Send(WM_RBUTTONDOWN, At(1, 1));  // only a left press moves the focus
     EXPECT_EQ(GetFocusControl(), nullptr);
+    Send(WM_LBUTTONDBLCLK, At(1, 1));  // the second press of a double click is one
+    EXPECT_EQ(GetFocusControl(), &control);
+    EXPECT_EQ(owner.focusCalls, 2);
 }
 
 TEST_F(ControlManagerTest, KeysReachTheFocusControlOnlyThroughItsOwnContainer) {

@@ -46,6 +46,9 @@ TEST(DWidgetTest, RootKeepsItsFlagsButTakesNothing) {
     EXPECT_FALSE(root.IsLeftDown());
     EXPECT_FALSE(root.OnLButtonDown(500, 5));  // a miss sets nothing
     EXPECT_FALSE(root.IsLeftDown());
+    root.OnLButtonDown(5, 5);
+    EXPECT_FALSE(root.OnLButtonUp(500, 5));  // a release elsewhere forgets the press
+    EXPECT_FALSE(root.IsLeftDown());
 }
 
 TEST(DWidgetTest, PressAndReleaseOnAChildClicksAndNotifiesTheParent) {
