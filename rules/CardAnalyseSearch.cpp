@@ -312,9 +312,14 @@ void CCardAnalyse::SearchLink(const CCardList& hand,
             if (GetCardLogicValue(card) == high && GetCardColor(card) != CardColor_Heart)
                 low = GetCardValue(card);
     }
+    // An ace on top that does not continue down to the king ends its run low (A 5 4 3 2). A
+    // run that holds a king ends with the ace even when a promoted king sorts first (level K:
+    // K A Q J 10), so it never starts low.
+    const bool holdsKing =
+        std::any_of(turn.begin(), turn.end(), [](int card) { return GetCardValue(card) == 13; });
     for (int i = groupSize; i < n; i += groupSize) {
         const int value = GetCardLogicValue(turn[i]);
-        if (high == 14 && value + 1 != high) {
+        if (high == 14 && value + 1 != high && !holdsKing) {
             low = 1;
             break;
         }

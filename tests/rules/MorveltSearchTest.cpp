@@ -74,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{9, "SJ DQ CK HA", "S9 DT CJ HQ SK", CardType_SingleLink, 96, ""},
         SearchCase{9, "ST DJ CQ HK SA", "S9 DT CJ HQ SK", CardType_SingleLink, 96,
                    "SA HK CQ DJ ST"},
+        // Level K: the promoted king sorts before the ace (K A Q J 10), and the run still ends
+        // with the ace, so nothing lower is proposed.
+        SearchCase{13, "S3 D4 C5 H6 S7 S8 D9", "ST DJ CQ HK SA", CardType_SingleLink, 96, ""},
+        SearchCase{13, "S3 D3 S4 D4 S5 D5 S6 D6", "SQ DQ SK DK SA DA", CardType_DoubleLink, 96, ""},
+        SearchCase{13, "D3 D4 D5 D6 D7", "ST SJ SQ SK SA", CardType_Quarte, 96, ""},
         SearchCase{2, "S4 D4 S5 D5 S6 D6 S7 D7", "S3 D3 S4 D4 S5 D5", CardType_DoubleLink, 96,
                    "S6 D6 S5 D5 S4 D4 | S7 D7 S6 D6 S5 D5"},
         SearchCase{2, "SK DK CK SA DA CA", "S6 D6 C6 S7 D7 C7", CardType_TripleLink, 96,
