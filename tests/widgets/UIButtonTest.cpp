@@ -216,6 +216,28 @@ TEST_F(ButtonTest, ButtonHiddenOrDisabledWhilePressedReportsNoClick) {
     EXPECT_TRUE(owner.commands.empty());
 }
 
+TEST_F(ButtonTest, CheckIsInvertedBeforeItsClickIsReported) {
+    // The owner reads the box while it handles the command.
+    struct ReadingOwner : FakeOwner {
+        const CUICheckButton* check = nullptr;
+        std::vector<bool> seen;
+        void SendCommand(UINT id, LPARAM lParam) override {
+            seen.push_back(check->GetCheck());
+            FakeOwner::SendCommand(id, lParam);
+        }
+    } reader;
+    CUICheckButton check;
+    reader.check = &check;
+    manager.SetOwner(&reader);
+    Place(check);
+    for (int click = 0; click < 2; ++click) {
+        Send(WM_MOUSEMOVE, kOn, kOn);
+        Send(WM_LBUTTONDOWN, kOn, kOn);
+        Send(WM_LBUTTONUP, kOn, kOn);
+    }
+    EXPECT_EQ(reader.seen, (std::vector<bool>{true, false}));
+}
+
 TEST_F(ButtonTest, DisabledCheckShowsFrame3EvenWhenTicked) {
     CUICheckButton check;
     Place(check);
