@@ -40,13 +40,23 @@ bool CSkinImage::Draw(CDC* pDC,
                       int cySrc) const {
     if (pDC == nullptr || IsNull())
         return false;
-    pDC->AlphaBlend(CRect(x, y, x + cx, y + cy), surface_,
-                    CRect(xSrc, ySrc, xSrc + cxSrc, ySrc + cySrc));
+    // Positions may come from files: a rectangle whose far edge does not fit in an int is not
+    // drawn (and not computed, which would overflow).
+    int right = 0, bottom = 0, srcRight = 0, srcBottom = 0;
+    if (__builtin_add_overflow(x, cx, &right) || __builtin_add_overflow(y, cy, &bottom) ||
+        __builtin_add_overflow(xSrc, cxSrc, &srcRight) ||
+        __builtin_add_overflow(ySrc, cySrc, &srcBottom)) {
+        return true;
+    }
+    pDC->AlphaBlend(CRect(x, y, right, bottom), surface_, CRect(xSrc, ySrc, srcRight, srcBottom));
     return true;
 }
 
 bool CSkinImage::Draw(CDC* pDC, const CRect& rc) const {
-    return Draw(pDC, rc.left, rc.top, rc.Width(), rc.Height(), 0, 0, GetWidth(), GetHeight());
+    if (pDC == nullptr || IsNull())
+        return false;
+    pDC->AlphaBlend(rc, surface_, surface_.Bounds());
+    return true;
 }
 
 bool CSkinImage::BitBlt(CDC* pDC, int x, int y) const {

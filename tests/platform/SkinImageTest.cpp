@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <unistd.h>
 
@@ -139,6 +140,24 @@ TEST_F(SkinImageTest, OffscreenPictureIsTransparentAndDrawnThroughItsOwnCanvas) 
     EXPECT_TRUE(card.Draw(wideDC.get(), CRect(0, 0, 4, 2)));
     EXPECT_EQ(wide.GetSurface().At(1, 1), MakePixel(128, 128, 0, 0));
     EXPECT_EQ(wide.GetSurface().At(2, 0), MakePixel(255, 0, 0, 255));
+}
+
+TEST_F(SkinImageTest, PositionsAtTheEndsOfTheIntRangeDrawNothingAndStillReportDone) {
+    CSkinImage picture;
+    ASSERT_TRUE(picture.Create(10, 10));
+    picture.GetSurface().Fill(MakePixel(255, 1, 2, 3));
+    Surface dst(4, 4);
+    RasterDC dc(dst);
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    EXPECT_TRUE(picture.Draw(&dc, kMax - 5, kMax - 5));
+    EXPECT_TRUE(picture.Draw(&dc, 0, 0, 4, 4, kMax - 2, 0));
+    EXPECT_TRUE(picture.Draw(&dc, 0, 0, 4, 4, 0, 0, kMax, 10));
+    EXPECT_TRUE(picture.Draw(&dc, CRect(kMin, kMin, kMax, kMax)));  // the whole canvas
+    EXPECT_EQ(dst.At(0, 0), MakePixel(255, 1, 2, 3));
+    dst.Fill(0);
+    EXPECT_TRUE(picture.Draw(&dc, kMin, 0, kMin, 4, 0, 0));
+    EXPECT_EQ(dst.At(0, 0), 0u);
 }
 
 TEST_F(SkinImageTest, ASavedSurfaceReadsBackAsDrawn) {
