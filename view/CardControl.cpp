@@ -538,6 +538,7 @@ void CCardControl::BeginDrag(CPoint pt) {
         Changed();  // the press may already have toggled or marked cards
     } else {
         m_nDragStart = HitTestFan(&p, true);
+        ReleaseCache();  // a shadow left by a drag whose release went elsewhere goes
     }
     m_nDragEnd = -1;
 }

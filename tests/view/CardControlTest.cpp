@@ -212,6 +212,17 @@ TEST_F(CardControlTest, LeavingEndsADrag) {
     EXPECT_TRUE(Raised().empty());
 }
 
+TEST_F(CardControlTest, APressAfterALostReleaseDropsTheOldShadow) {
+    DealSpades(10);
+    Press(OverCard(3));
+    Move(OverCard(6));
+    ASSERT_EQ(BlendsOf(Draw(), shadowPath).size(), 4u);
+    Press(OverCard(1));  // the release of the first drag never reached the hand
+    const auto ops = Draw();
+    EXPECT_EQ(BlendsOf(ops, sheetPath).size(), 10u) << "the cache is drawn again";
+    EXPECT_TRUE(BlendsOf(ops, shadowPath).empty());
+}
+
 TEST_F(CardControlTest, RaiseOperations) {
     Deal({0x31, 0x05, 0x31, 0x05, 0x0A});
     hand.RaiseCards(CCardList{0x31, 0x05}, false);
