@@ -286,6 +286,41 @@ TEST(GameClientViewTest, TrusteeCoverTakesNoClicksAndLowersTheHand) {
     EXPECT_TRUE(v.m_HandCardControl.IsClickable());
 }
 
+TEST(GameClientViewTest, TableModeLayoutModeAndTVHandsSetTheirControls) {
+    PlainResources res;
+    ViewHarness h(res.Folder());
+    CGameClientView& v = *h.view;
+    const DWORD tv[2] = {1, 0};
+    v.SetTableMode(tv);
+    EXPECT_FALSE(v.m_EndInfo.m_btQuit.IsEnabled());  // no quitting a TV table's hand
+
+    v.SetCardLayoutMode(1);
+    EXPECT_EQ(v.m_btChangeMode.GetSelectedOverlay(), 1);
+    v.SetCardLayoutMode(0);
+    EXPECT_EQ(v.m_btChangeMode.GetSelectedOverlay(), 0);
+
+    // The TV hands take the Live points of the side their seat sits on.
+    const CPoint live[4] = {{500, 100}, {900, 400}, {500, 600}, {100, 400}};
+    std::copy(live, live + 4, v.m_ptOutCardLive);
+    const int card = 0x21;
+    auto centre = [&](int s) {
+        v.m_OutCardControl[s].SetCardArray(&card, 1);
+        return v.m_OutCardControl[s].GetCardsRect().CenterPoint();
+    };
+    v.SetTVMode(true);
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_TRUE(v.m_UserCardControl[s].IsShowFaces());
+        EXPECT_TRUE(v.m_UserCardControl[s].IsColumnMode());
+    }
+    EXPECT_EQ(centre(1).x, 100);  // seat direction 0: seat 1 sits on the left
+    EXPECT_EQ(centre(3).x, 900);
+    EXPECT_EQ(centre(0).x, 500);
+    v.SetSeatDirection(1);
+    v.SetTVMode(true);
+    EXPECT_EQ(centre(1).x, 900);
+    EXPECT_EQ(centre(3).x, 100);
+}
+
 TEST(GameClientViewTest, SettersKeepTheirSpecialValuesAndIgnoreStraySeats) {
     PlainResources res;
     ViewHarness h(res.Folder());
