@@ -456,7 +456,23 @@ TEST_F(ViewOverlayTest, MatchTablesShowTheirLogoAndNoShowViews) {
     }
 }
 
-TEST(ViewReadySeatTest, AReadySeatStopsItsFinishingPlaces) {
+TEST_F(ViewOverlayTest, ShownCardsStandAtTheirSeatPoints) {
+    v.m_ptFriendCard[1] = CPoint(300, 300);
+    v.m_ptFriendCard[0] = CPoint(600, 200);
+    v.m_dwShowCard[0][1] = 0x21;
+    v.m_dwShowCard[1][1] = 0x22;
+    v.m_dwShowCard[1][0] = 0x23;  // no first card: the seat shows none
+    std::vector<CPoint> centres;
+    for (const DrawOp& op : BlendsOf(h.Record(), "cards cache"))
+        centres.push_back(op.dst.CenterPoint());
+    auto shown = [&](CPoint at) { return std::count(centres.begin(), centres.end(), at); };
+    EXPECT_EQ(shown(CPoint(300, 300)), 1);
+    EXPECT_EQ(shown(CPoint(350, 300)), 1);
+    EXPECT_EQ(shown(CPoint(600, 200)), 0);
+    EXPECT_EQ(shown(CPoint(650, 200)), 0);
+}
+
+TEST(ViewSpriteLayerTest, ReadySeatsStopTheirPlacesAndASeatChangeShowsItsPicture) {
     ViewHarness h(MORVELT_RESOURCE_DIR);
     CGameClientView& v = *h.view;
     for (int id : {CARTID_RANK1 + 1, CARTID_RANK_RESTORE + 1, CARTID_RANK1 + 2})
@@ -466,6 +482,15 @@ TEST(ViewReadySeatTest, AReadySeatStopsItsFinishingPlaces) {
     EXPECT_NE(v.m_CartManager.Find(CARTID_RANK1 + 1)->m_nState, CART_STATE_PLAYING);
     EXPECT_NE(v.m_CartManager.Find(CARTID_RANK_RESTORE + 1)->m_nState, CART_STATE_PLAYING);
     EXPECT_EQ(v.m_CartManager.Find(CARTID_RANK1 + 2)->m_nState, CART_STATE_PLAYING);
+
+    // While the seat change plays its picture stands at the point of the swap code.
+    v.m_CartManager.Play(CARTID_CHANGE_SEAT);
+    v.m_cbChangeSeatIndex = 3;
+    const auto change = BlendsOf(h.Record(), "PelmoImg/ChangeSeat.png");
+    ASSERT_EQ(change.size(), 1u);
+    EXPECT_EQ(change[0].dst.TopLeft(), v.m_ptChangeSeat[3] + CPoint(89, 105));
+    v.m_cbChangeSeatIndex = 12;  // a code past the table draws nothing
+    EXPECT_TRUE(BlendsOf(h.Record(), "PelmoImg/ChangeSeat.png").empty());
 }
 
 }  // namespace
