@@ -77,11 +77,12 @@ void CGameClientView::ResetTableView() {
         m_UserCardControl[s].SetCardArray(nullptr, 0);
     }
 
-    m_EndInfo.SetVisible(false);
-    m_PelmoEndInfo.SetVisible(false);
-    m_TVScoreInfo.SetVisible(false);
-    m_TreasureEndInfo.SetVisible(false);
-    m_FalmoEndDlg.SetVisible(false);
+    // Each panel goes with its buttons, so none stays clickable over the empty table.
+    m_EndInfo.Show(false);
+    m_PelmoEndInfo.Show(false);
+    m_TVScoreInfo.Show(false);
+    m_TreasureEndInfo.Show(false);
+    m_FalmoEndDlg.Show(false);
 
     for (int i = 0; i < kSeats; ++i) {
         m_wTributePair[i] = 0xFFFF;

@@ -64,13 +64,14 @@ TEST(GameClientViewTest, CreationRegistersTheControlsInTheirOrder) {
     EXPECT_EQ(v.m_CardControlManager.GetControls().front(), &v.m_HandCardControl);
 }
 
-TEST(GameClientViewTest, ResetKeepsTheHistoryAndMatchPanels) {
+TEST(GameClientViewTest, ResetHidesTheEndPanelsWithTheirButtonsAndKeepsTheHistoryAndMatchPanels) {
     PlainResources res;
     ViewHarness h(res.Folder());
     CGameClientView& v = *h.view;
     v.m_HistoryInfo.SetVisible(true);
     v.m_MatchEnd.SetVisible(true);
-    v.m_EndInfo.SetVisible(true);
+    v.m_EndInfo.Show(true);
+    v.m_TreasureEndInfo.Show(true);
     v.m_btStart.SetVisible(true);
     const WORD pairs[4] = {0, 2, 1, 3};
     v.SetTributePairs(pairs);
@@ -79,6 +80,10 @@ TEST(GameClientViewTest, ResetKeepsTheHistoryAndMatchPanels) {
     EXPECT_TRUE(v.m_HistoryInfo.IsVisible());
     EXPECT_TRUE(v.m_MatchEnd.IsVisible());
     EXPECT_FALSE(v.m_EndInfo.IsVisible());
+    // A hidden panel leaves no buttons behind on the table.
+    EXPECT_FALSE(v.m_EndInfo.m_btGoOn.IsVisible());
+    EXPECT_FALSE(v.m_EndInfo.m_btQuit.IsVisible());
+    EXPECT_FALSE(v.m_TreasureEndInfo.m_btGoOn.IsVisible());
     EXPECT_FALSE(v.m_btStart.IsVisible());
     EXPECT_FALSE(v.m_btOutCard.IsEnabled());
     EXPECT_EQ(v.m_wTributePair[1], 0xFFFF);
