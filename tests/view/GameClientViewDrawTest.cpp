@@ -154,6 +154,12 @@ TEST_F(ViewDrawTest, ClocksAndArrowsTakeTheSideOfTheSeat) {
     ASSERT_EQ(arrow.size(), 2u);
     EXPECT_EQ(arrow[0].src.left, 0);
     EXPECT_EQ(arrow[1].src.left, 2 * 116);
+
+    // An end panel hides the clocks, unless a panel with its own count-down is up too.
+    v.m_EndInfo.SetVisible(true);
+    EXPECT_TRUE(BlendsOf(h.Record(), "clock.png").empty());
+    v.m_TreasureEndInfo.SetVisible(true);
+    EXPECT_EQ(BlendsOf(h.Record(), "clock.png").size(), 1u);
 }
 
 TEST_F(ViewDrawTest, MarksFollowTheSeatState) {
