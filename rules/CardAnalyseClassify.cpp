@@ -3,6 +3,10 @@
 
 #include "rules/CardAnalyse.h"
 
+#include <array>
+
+#include "rules/CardRuns.h"
+
 #include <algorithm>
 
 namespace {
@@ -34,18 +38,22 @@ bool CCardAnalyse::IsMainPlusAttach(const CCardList& cards,
                                     BYTE attachSize) const {
     if (cards.size() != main + attachCount * attachSize)
         return false;
-    CCardCountMap counts;
-    AnalyseByCount(cards, counts);
-    const auto mainEntry = counts.find(main);
-    if (mainEntry == counts.end() || mainEntry->second.empty())
+    // Runs counted by their size; one run of main cards is set aside, a run of k attachments'
+    // size counts k.
+    const CardRuns runs(cards, [this](int card) { return GetCardLogicValue(card); });
+    std::array<int, 256> bySize{};
+    for (int i = 0; i < runs.Count(); ++i)
+        if (runs[i].size < 256)
+            ++bySize[static_cast<size_t>(runs[i].size)];
+    if (bySize[main] == 0)
         return false;
-    mainEntry->second.pop_back();  // one run of main cards set aside
+    --bySize[main];
 
     int attachments = 0;
     for (int k = 1; k <= attachCount; ++k) {
-        const auto entry = counts.find(static_cast<BYTE>(attachSize * k));
-        if (entry != counts.end())
-            attachments += k * static_cast<int>(entry->second.size());
+        const int size = attachSize * k;
+        if (size < 256)
+            attachments += k * bySize[static_cast<size_t>(size)];
     }
     return attachments >= attachCount;
 }

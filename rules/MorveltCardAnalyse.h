@@ -152,6 +152,8 @@ private:
     // The low value shared by the link classifiers and comparers: the face of the last card
     // when IsLink passes ace high, else ace low; 0 otherwise.
     BYTE GetLinkLowValue(const CCardList& cards, BYTE minLinks, BYTE groupSize);
+    // False when the cards cannot form a link of groupSize in any order.
+    bool MayBeLink(const CCardList& cards, BYTE groupSize) const;
     // The game's straight test: IsLink with the level at its face, ace high then ace low.
     bool IsGameLink(const CCardList& cards, BYTE minLinks, BYTE groupSize);
     // The game's link search: level at its face, ace high, caller's max not used.
@@ -165,6 +167,20 @@ private:
 
     // ResolveWildCards with the level's wild ids and no extra cards.
     CardType ResolveWild(const CCardList& cards, CCardList& resolved, CardType wanted);
+    // The hint stages against a table play: its type, bombs and straight flushes, the four
+    // jokers, then the wild cards standing in.
+    void SearchStages(const CCardList& hand,
+                      CCardListArray& out,
+                      const CCardList& turn,
+                      CardType turnType,
+                      BYTE max,
+                      BYTE all,
+                      BYTE useWild);
+    // Removes the hints from first on that hold a wild card and that CanBeat refuses.
+    void DropRefusedWildHints(CCardListArray& out,
+                              size_t first,
+                              const CCardList& turn,
+                              CardType turnType);
     // The hints on an empty table: the groups of equal cards, or the finder of the type.
     void SearchFreeLead(const CCardList& hand,
                         CCardListArray& out,
@@ -193,6 +209,7 @@ private:
                              BYTE links,
                              BYTE groupSize);
 
+    int m_hintDepth = 0;  // nesting of SearchHints: the outermost call checks its hints
     BYTE m_bLevelPromoted = 1;
     BYTE m_bAceLow = 0;
     std::atomic<BYTE> m_bAbortSearch{0};

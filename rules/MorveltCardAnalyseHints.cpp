@@ -5,6 +5,8 @@
 #include "rules/MorveltCardAnalyse.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -73,7 +75,57 @@ void CMorveltCardAnalyse::SearchHints(const CCardList& hand,
         SearchFreeLead(hand, out, turnType, max, all);
         return;
     }
+    if (m_hintDepth == 0) {
+        // The outermost search hands out only plays the beat test accepts: a wild card that
+        // stands for one card in the search may resolve to another when the play is checked.
+        const size_t first = out.size();
+        ++m_hintDepth;
+        SearchStages(hand, out, turn, turnType, max, all, useWild);
+        --m_hintDepth;
+        if (!IsSearchAborted())
+            DropRefusedWildHints(out, first, turn, turnType);
+        return;
+    }
+    SearchStages(hand, out, turn, turnType, max, all, useWild);
+}
 
+void CMorveltCardAnalyse::DropRefusedWildHints(CCardListArray& out,
+                                               size_t first,
+                                               const CCardList& turn,
+                                               CardType turnType) {
+    // The beat test reads card bytes only, so plays holding the same bytes (another copy of a
+    // card, the other wild heart) share one answer.
+    std::map<std::string, bool> answers;
+    CCardList sorted;
+    std::string bytes;
+    size_t kept = first;
+    for (size_t i = first; i < out.size(); ++i) {
+        if (HasWildCard(out[i])) {
+            sorted = out[i];
+            SortByLogicValue(sorted);
+            bytes.clear();
+            for (const int card : sorted)
+                bytes.push_back(static_cast<char>(GetCardByte(card)));
+            auto [answer, added] = answers.try_emplace(bytes, false);
+            if (added)
+                answer->second = CanBeat(turn, sorted, turnType, 1);
+            if (!answer->second)
+                continue;
+        }
+        if (kept != i)
+            out[kept] = std::move(out[i]);
+        ++kept;
+    }
+    out.resize(kept);
+}
+
+void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
+                                       CCardListArray& out,
+                                       const CCardList& turn,
+                                       CardType turnType,
+                                       BYTE max,
+                                       BYTE all,
+                                       BYTE useWild) {
     // Plays of the table's type; a wild table play is searched as what it stands for.
     if (ClassifyWild(turn) == CardType_Wild) {
         CCardList resolved;

@@ -3,12 +3,42 @@
 
 #include "rules/MorveltCardAnalyse.h"
 
+#include <array>
+
+bool CMorveltCardAnalyse::MayBeLink(const CCardList& cards, BYTE groupSize) const {
+    // Every classification of a wild trial asks whether it is a link, so lists that cannot be
+    // one whatever their order are answered without sorting: a link holds no joker or blank,
+    // exactly groupSize cards of each face, and its faces follow each other (the ace at
+    // either end).
+    std::array<int, 15> counts{};
+    for (const int card : cards) {
+        const int face = GetCardValue(card);
+        if (GetCardColor(card) == CardColor_Joker || face < 1 || face > 13)
+            return false;
+        ++counts[static_cast<size_t>(face)];
+    }
+    counts[14] = counts[1];
+    const int faces = groupSize == 0 ? 0 : cards.size() / groupSize;
+    for (int face = 1; face <= 13; ++face) {
+        const int n = counts[static_cast<size_t>(face)];
+        if (n != 0 && n != groupSize)
+            return false;
+    }
+    int run = 0;
+    for (int value = 1; value <= 14; ++value) {
+        run = counts[static_cast<size_t>(value)] != 0 ? run + 1 : 0;
+        if (run >= faces)
+            return true;
+    }
+    return false;
+}
+
 bool CMorveltCardAnalyse::IsGameLink(const CCardList& cards, BYTE minLinks, BYTE groupSize) {
     return GetLinkLowValue(cards, minLinks, groupSize) != 0;
 }
 
 BYTE CMorveltCardAnalyse::GetLinkLowValue(const CCardList& cards, BYTE minLinks, BYTE groupSize) {
-    if (cards.empty())
+    if (cards.empty() || !MayBeLink(cards, groupSize))
         return 0;
     const auto promotion = PromotionOff();
     CCardList copy = cards;

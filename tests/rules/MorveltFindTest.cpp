@@ -149,4 +149,28 @@ TEST_F(Hints, WildTableStraightThroughTheTwoProposesTwoToSix) {
     EXPECT_NE(hints.find("C6 S5 D4 C3 S2"), std::string::npos) << hints;
 }
 
+TEST_F(Hints, EveryWildHintPassesTheBeatTest) {
+    // The search finds 5 4 3 2 + wild with the wild standing for the 6; the beat test resolves
+    // the wild card to the ace first (A-5, no higher than the table) and refuses the play.
+    const struct {
+        BYTE level;
+        const char* hand;
+        const char* turn;
+        CardType type;
+    } cases[] = {
+        {12, "HQ S5 D4 C3 S2 D9 C9 SK", "SA D2 C3 H4 S5", CardType_SingleLink},
+    };
+    for (const auto& c : cases) {
+        engine.m_bLevelValue = c.level;
+        CCardListArray out;
+        const CCardList turn = Hand(c.turn);
+        engine.SearchHints(Hand(c.hand), out, turn, c.type);
+        for (const CCardList& hint : out) {
+            CCardList play = hint;
+            engine.SortByLogicValue(play);
+            EXPECT_TRUE(engine.CanBeat(turn, play, c.type, 1)) << c.turn << ": " << Texts(hint);
+        }
+    }
+}
+
 }  // namespace
