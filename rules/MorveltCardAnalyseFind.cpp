@@ -15,13 +15,11 @@ namespace {
 constexpr BYTE NoLimit = 255;
 constexpr int MaxBombCards = 8;
 
-// Replaces the first card equal to from by to; false when the play holds no such card.
-bool ReplaceFirst(CCardList& play, int from, int to) {
+// Replaces the first card equal to from by to, if the play holds one.
+void ReplaceFirst(CCardList& play, int from, int to) {
     const auto it = std::find(play.begin(), play.end(), from);
-    if (it == play.end())
-        return false;
-    *it = to;
-    return true;
+    if (it != play.end())
+        *it = to;
 }
 
 }  // namespace
@@ -115,9 +113,12 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
     restKeys.reserve(static_cast<size_t>(rest.size()));
     for (const int card : rest)
         restKeys.push_back(keyOf(card));
-    bool sorted = std::is_sorted(restKeys.rbegin(), restKeys.rend());
-    for (int i = 0; sorted && i < hand.size(); ++i)
-        sorted = i == 0 || keyOf(hand[i - 1]) >= keyOf(hand[i]);
+    // The hand is sorted when the rest is and the wild card sits in its place between them.
+    const std::uint64_t wildKey = keyOf(wild);
+    const size_t wildIndex = static_cast<size_t>(wildAt);
+    const bool sorted = std::is_sorted(restKeys.rbegin(), restKeys.rend()) &&
+                        (wildIndex == 0 || restKeys[wildIndex - 1] >= wildKey) &&
+                        (wildIndex == restKeys.size() || wildKey >= restKeys[wildIndex]);
 
     CCardList trial;
     for (const int candidate : candidates) {

@@ -5,8 +5,6 @@
 #include "rules/MorveltCardAnalyse.h"
 
 #include <algorithm>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -33,8 +31,7 @@ void CMorveltCardAnalyse::SearchFreeLead(const CCardList& hand,
                     std::move(small.begin(), small.end(), std::back_inserter(out));
                     return;
                 }
-                groups.clear();
-                SplitByValue(hand, groups, 1);
+                // None was taken, so every group is still in place.
             }
             std::move(groups.begin(), groups.end(), std::back_inserter(out));
             return;
@@ -93,23 +90,13 @@ void CMorveltCardAnalyse::DropRefusedWildHints(CCardListArray& out,
                                                size_t first,
                                                const CCardList& turn,
                                                CardType turnType) {
-    // The beat test reads card bytes only, so plays holding the same bytes (another copy of a
-    // card, the other wild heart) share one answer.
-    std::map<std::string, bool> answers;
     CCardList sorted;
-    std::string bytes;
     size_t kept = first;
     for (size_t i = first; i < out.size(); ++i) {
         if (HasWildCard(out[i])) {
             sorted = out[i];
             SortByLogicValue(sorted);
-            bytes.clear();
-            for (const int card : sorted)
-                bytes.push_back(static_cast<char>(GetCardByte(card)));
-            auto [answer, added] = answers.try_emplace(bytes, false);
-            if (added)
-                answer->second = CanBeat(turn, sorted, turnType, 1);
-            if (!answer->second)
+            if (!CanBeat(turn, sorted, turnType, 1))
                 continue;
         }
         if (kept != i)
