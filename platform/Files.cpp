@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,7 +77,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path,
     // a regular file are not affected.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.fd < 0)
-        return fail(ReadError::CannotOpen);
+        return fail(errno == ENOENT ? ReadError::Missing : ReadError::CannotOpen);
     struct stat st {};
     if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
         return fail(ReadError::CannotOpen);
@@ -104,18 +105,48 @@ std::optional<std::string> ReadWholeFile(const std::string& path,
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view data) {
-    std::string temp = path + ".tmp";
-    FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // A name of its own per write, so two writers never share (and empty) one temporary file.
+    std::string temp = path + ".XXXXXX";
+    FileDescriptor file(::mkstemp(temp.data()));
     if (file.fd < 0)
         return false;
-    bool written = WriteAll(file.fd, data);
+    struct stat old {};
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    bool written = ::fchmod(file.fd, mode) == 0 && WriteAll(file.fd, data);
+    // On disk before it replaces the old file, so a crash leaves one whole file or the other.
+    if (written && ::fsync(file.fd) != 0)
+        written = false;
     if (::close(file.Release()) != 0)
         written = false;
     if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd >= 0)
+        ::fsync(dir.fd);  // the rename itself; a folder that cannot be synced is no failure
     return true;
+}
+
+FileLock::FileLock(const std::string& path) {
+    m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (m_fd < 0)
+        return;
+    int rc;
+    do {
+        rc = ::flock(m_fd, LOCK_EX);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+FileLock::~FileLock() {
+    if (m_fd >= 0)
+        ::close(m_fd);  // closing releases the lock
 }
 
 }  // namespace platform

@@ -6,13 +6,14 @@
 
 #include "platform/AtoI.h"
 #include "platform/Files.h"
+#include "platform/WellFormedCheck.h"
 
 namespace {
 
-// Declarations, comments and processing instructions are kept so that saving writes them back;
-// the document type is parsed only so that it can be refused.
-constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_declaration |
-                                 pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype;
+// Declarations, comments and processing instructions are kept so that saving writes them back.
+// The text has passed the strict check already, so pugixml only builds the tree.
+constexpr unsigned kParseFlags =
+    pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi;
 
 bool Matches(const pugi::xml_node& node, const std::string& name) {
     return node.type() == pugi::node_element && (name.empty() || name == node.name());
@@ -29,34 +30,6 @@ pugi::xml_node FindForward(const pugi::xml_node& parent,
             return n;
     }
     return {};
-}
-
-// Deepest element nesting below the document node, walked without recursion so a hostile
-// document cannot exhaust the stack. Stops counting once the limit is passed.
-int ElementDepth(const pugi::xml_node& document, int limit) {
-    int depth = 0, deepest = 0;
-    pugi::xml_node n = document.first_child();
-    if (n)
-        depth = 1;
-    while (n && n != document) {
-        if (n.type() == pugi::node_element && depth > deepest) {
-            deepest = depth;
-            if (deepest > limit)
-                return deepest;
-        }
-        if (n.first_child()) {
-            n = n.first_child();
-            ++depth;
-            continue;
-        }
-        while (n != document && !n.next_sibling()) {
-            n = n.parent();
-            --depth;
-        }
-        if (n != document)
-            n = n.next_sibling();
-    }
-    return deepest;
 }
 
 std::string ToText(std::int64_t value) {
@@ -103,20 +76,13 @@ bool CMarkup::Impl::Parse(const std::string& text) {
     };
     if (text.size() > kMaxFileBytes)
         return fail("document larger than 16 MiB");
+    if (std::optional<std::string> refusal = platform::CheckWellFormed(text, maxDepth))
+        return fail(std::move(*refusal));
     pugi::xml_parse_result result =
         doc.load_buffer(text.data(), text.size(), kParseFlags, pugi::encoding_utf8);
     if (!result) {
         return fail(std::string("not well-formed: ") + result.description() + " at offset " +
                     std::to_string(result.offset));
-    }
-    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
-        if (n.type() == pugi::node_doctype)
-            return fail("document type declarations are refused");
-    }
-    if (!doc.document_element())
-        return fail("no root element");
-    if (ElementDepth(doc, maxDepth) > maxDepth) {
-        return fail("elements nested deeper than " + std::to_string(maxDepth));
     }
     return true;
 }

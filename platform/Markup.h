@@ -8,9 +8,10 @@
 // order they are looked up; a failed search leaves every position as it was.
 //
 // Loading treats the file as untrusted: files above kMaxFileBytes, documents deeper than the
-// depth limit and any document type declaration (so no entity is ever defined or expanded) are
-// refused. Of duplicate attributes the first wins. Saving writes back every element, attribute,
-// comment and processing instruction that was loaded and not changed.
+// depth limit, any document type declaration (so no entity is ever defined or expanded) and
+// every document XML 1.0 calls ill-formed are refused (the check is expat's, WellFormedCheck.h).
+// Saving writes back every element, attribute, comment and processing instruction that was
+// loaded and not changed.
 
 #include <cstddef>
 #include <cstdint>

@@ -95,6 +95,8 @@ Location Find(const std::vector<std::string>& lines,
     return at;
 }
 
+// A value must fit on its line; a name must also read back as itself: not empty, no outer
+// blanks (the reader trims them), no leading comment mark and none of "=[]".
 bool Storable(std::string_view s, bool isName) {
     for (char c : s) {
         if (c == '\n' || c == '\r')
@@ -102,7 +104,9 @@ bool Storable(std::string_view s, bool isName) {
         if (isName && (c == '=' || c == ']' || c == '['))
             return false;
     }
-    return !isName || !Trim(s).empty();
+    if (!isName)
+        return true;
+    return !s.empty() && Trim(s).size() == s.size() && s.front() != ';' && s.front() != '#';
 }
 
 // What follows the "=" of the key's line in the file, as it stands; nothing when the file or
@@ -142,10 +146,15 @@ bool Profile::WriteProfileString(const std::string& section,
                                  const std::string& value) const {
     if (!Storable(section, true) || !Storable(key, true) || !Storable(value, false))
         return false;
+    // Read, change and replace under one lock, so a write of another instance between our read
+    // and our rename cannot be lost.
+    FileLock lock(m_strPath + ".lock");
+    if (!lock.Locked())
+        return false;
     ReadError why = ReadError::None;
     std::optional<std::string> text = ReadWholeFile(m_strPath, kMaxProfileBytes, &why);
-    if (!text && why == ReadError::TooLarge)
-        return false;  // never throw a user's file away
+    if (!text && why != ReadError::Missing)
+        return false;  // never replace a file that is there but cannot be read
     std::vector<std::string> lines = text ? SplitLines(*text) : std::vector<std::string>{};
 
     std::string entry = key + "=" + value;
@@ -163,6 +172,8 @@ bool Profile::WriteProfileString(const std::string& section,
     std::string out;
     for (const std::string& line : lines)
         out += line + "\n";
+    if (out.size() > kMaxProfileBytes)
+        return false;  // it could not be read back
     return WriteWholeFile(m_strPath, out);
 }
 

@@ -5,8 +5,11 @@
 //   [GameOption]
 //   ReplayPromptDlgPosX=120
 //
-// Every call reads the file again and every write rewrites it (through a temporary file), so
-// values written by another instance are seen and lines this class does not know are kept.
+// Every call reads the file again and every write rewrites it (through a temporary file of its
+// own, flushed and renamed over the old one), so values written by another instance are seen
+// and lines this class does not know are kept. A write holds an advisory lock on the lock file
+// beside the profile from its read to its rename, so two instances never lose each other's
+// updates.
 // Section and key names compare without regard to ASCII case.
 
 #include <string>
@@ -28,12 +31,16 @@ public:
                                  const std::string& key,
                                  const std::string& defaultValue = {}) const;
 
-    // False when the file cannot be written, or the section, key or value cannot be stored
-    // (empty names, line breaks, '=' or ']' in a key or section).
-    bool WriteProfileInt(const std::string& section, const std::string& key, int value) const;
-    bool WriteProfileString(const std::string& section,
-                            const std::string& key,
-                            const std::string& value) const;
+    // False, with the file untouched, when it cannot be written, when it exists but cannot be
+    // read, when the result would pass the 1 MiB read limit, or when the section, key or value
+    // could not be read back (empty names, outer blanks or a leading ';' or '#' in a name,
+    // line breaks, '=', '[' or ']' in a key or section).
+    [[nodiscard]] bool WriteProfileInt(const std::string& section,
+                                       const std::string& key,
+                                       int value) const;
+    [[nodiscard]] bool WriteProfileString(const std::string& section,
+                                          const std::string& key,
+                                          const std::string& value) const;
 
 private:
     std::string m_strPath;

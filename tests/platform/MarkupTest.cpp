@@ -169,12 +169,6 @@ TEST(MarkupTest, NumbersReadWithAtoiRules) {
         EXPECT_EQ(xml.GetAttribInt(name), value) << name;
 }
 
-TEST(MarkupTest, FirstOfDuplicateAttributesWins) {
-    CMarkup xml = Parsed(R"(<a x="first" x="second"/>)");
-    ASSERT_TRUE(xml.FindElem("a"));
-    EXPECT_EQ(xml.GetAttrib("x"), "first");
-}
-
 TEST(MarkupTest, HostileDocumentsAreRefused) {
     std::string deep;
     for (int i = 0; i < CMarkup::kDefaultMaxDepth + 1; ++i)
@@ -198,6 +192,16 @@ TEST(MarkupTest, HostileDocumentsAreRefused) {
         {"unterminated", "<a x=\"1"},
         {"empty", ""},
         {"no root", "<!-- nothing -->"},
+        {"undeclared entity", R"(<a v="&x;"/>)"},
+        {"bare ampersand", "<a>salt & pepper</a>"},
+        {"null character reference", "<a name=\"ab&#0;cd\"/>"},
+        {"second root", "<a/><b/>"},
+        {"raw control character", "<a>\x01</a>"},
+        {"raw < in an attribute", R"(<a v="1<2"/>)"},
+        {"text outside the root", "<a/>tail"},
+        {"malformed declaration", R"(<?xml version="1.0" standalone="maybe"?><a/>)"},
+        {"declaration not first", R"( <?xml version="1.0"?><a/>)"},
+        {"duplicate attribute", R"(<a x="first" x="second"/>)"},
     };
     for (const auto& [what, text] : cases) {
         CMarkup xml;
@@ -214,10 +218,10 @@ TEST(MarkupTest, DepthLimitCanBeNarrowed) {
     EXPECT_FALSE(xml.SetDoc("<a><b><c><d/></c></b></a>"));
 }
 
-TEST(MarkupTest, UndefinedEntityStaysLiteralText) {
-    CMarkup xml = Parsed(R"(<a v="&x;&amp;&#65;"/>)");
+TEST(MarkupTest, PredefinedAndNumericReferencesAreExpanded) {
+    CMarkup xml = Parsed(R"(<a v="&lt;&amp;&#65;&#x4E2D;"/>)");
     ASSERT_TRUE(xml.FindElem("a"));
-    EXPECT_EQ(xml.GetAttrib("v"), "&x;&A");
+    EXPECT_EQ(xml.GetAttrib("v"), "<&A\xE4\xB8\xAD");
 }
 
 TEST(MarkupTest, LoadRefusesMissingAndOversizedFiles) {

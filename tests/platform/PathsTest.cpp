@@ -5,6 +5,8 @@
 #include <ctime>
 #include <fstream>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "platform/Files.h"
@@ -69,7 +71,7 @@ TEST(FilesTest, WholeFileReadAndWrite) {
     EXPECT_FALSE(ReadWholeFile(path, 3, &why));
     EXPECT_EQ(why, ReadError::TooLarge);
     EXPECT_FALSE(ReadWholeFile(dir / "missing", 100, &why));
-    EXPECT_EQ(why, ReadError::CannotOpen);
+    EXPECT_EQ(why, ReadError::Missing);
     EXPECT_FALSE(ReadWholeFile(dir.Path(), 100, &why));  // a folder is not read as a file
     // Nor is a pipe, and opening one does not wait for a writer.
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
@@ -80,7 +82,8 @@ TEST(FilesTest, WholeFileReadAndWrite) {
     EXPECT_FALSE(WriteWholeFile(dir / "missing/x", "new"));
     ASSERT_TRUE(WriteWholeFile(path, "second"));
     EXPECT_EQ(ReadWholeFile(path, 100).value_or("?"), "second");
-    EXPECT_FALSE(FileExists(path + ".tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2)
+        << "only data.bin and the pipe";
 }
 
 TEST(LocalTimeTest, FormatsInTheLocalZone) {
