@@ -74,7 +74,11 @@ public:
 
     // Shows or hides the window; returns whether it was visible before.
     virtual bool ShowWindow(int cmdShow);
+    // Visible, and so are the parents up to the top-level.
     bool IsWindowVisible() const;
+    // The window's own visible flag, whatever its parents are: a child shown in a hidden
+    // top-level appears with it.
+    bool HasVisibleFlag() const { return m_visible; }
     bool IsZoomed() const { return m_zoomed; }
     bool EnableWindow(bool enable = true);
     bool IsWindowEnabled() const { return m_enabled; }
