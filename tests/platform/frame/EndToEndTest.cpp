@@ -5,10 +5,11 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/windowing/HeadlessHost.h"
 #include "platform/frame/GameFrameApp.h"
 #include "platform/frame/RecordingDialog.h"
+#include "platform/system/Log.h"
 #include "platform/testing/ScriptedServer.h"
+#include "platform/windowing/HeadlessHost.h"
 
 namespace {
 
@@ -18,13 +19,9 @@ using frametest::RecordingDialog;
 class TcpApp : public CGameFrameApp {
 public:
     CGameFrameDlg* CreateGameFrameDlg() override { return dialog = new RecordingDialog; }
-    std::unique_ptr<GameFrame> CreateFrame() override {
-        auto frame = CGameFrameApp::CreateFrame();
-        frame->SetLogSink([this](const std::string& line) { log.push_back(line); });
-        return frame;
-    }
     RecordingDialog* dialog = nullptr;
-    std::vector<std::string> log;
+    // The frame's log lines while the application lives.
+    platform::LogCapture log;
 };
 
 std::string UserHex(DWORD id, WORD chair, const char* name) {
@@ -104,8 +101,8 @@ TEST(EndToEndTest, FrameTalksToTheScriptedServerOverTcp) {
     EXPECT_EQ(app.dialog->lastData, start);
     EXPECT_EQ(app.dialog->GetGameGenre(), 4);
     EXPECT_EQ(app.dialog->GetMeChairID(), 2);
-    ASSERT_EQ(app.log.size(), 1u);
-    EXPECT_NE(app.log[0].find("unknown kind"), std::string::npos) << app.log[0];
+    ASSERT_EQ(app.log.Lines().size(), 1u);
+    EXPECT_NE(app.log.Lines()[0].find("unknown kind"), std::string::npos) << app.log.Lines()[0];
     ASSERT_EQ(app.GetFrame()->Chat().size(), 1u);
     EXPECT_EQ(app.GetFrame()->Chat()[0].text, kLinkLostText);
     EXPECT_TRUE(app.dialog->IsWindow());  // the table stays open
@@ -124,7 +121,7 @@ TEST(EndToEndTest, NoServerListeningIsALostLinkNotACrash) {
     }
     ASSERT_EQ(app.GetFrame()->Chat().size(), 1u);
     EXPECT_EQ(app.GetFrame()->Chat()[0].text, kLinkLostText);
-    EXPECT_EQ(app.log.size(), 1u);
+    EXPECT_EQ(app.log.Lines().size(), 1u);
 }
 
 TEST(EndToEndTest, ScriptErrorsNameTheLine) {
