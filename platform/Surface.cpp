@@ -3,12 +3,14 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/PngFile.h"
+
 namespace platform {
 
 namespace {
 
-// Pictures larger than this on either side are refused (cairo's own limit is 32767).
-constexpr int kMaxSide = 16384;
+// Surfaces larger than this on either side are refused (cairo's own limit is 32767).
+constexpr int kMaxSide = kMaxPngSide;
 
 }  // namespace
 
@@ -75,37 +77,8 @@ bool Surface::Create(int w, int h) {
 }
 
 bool Surface::LoadPng(const std::string& path) {
-    Destroy();
-    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(png);
+    if (!DecodePngFile(path, *this))
         return false;
-    }
-    const int w = cairo_image_surface_get_width(png);
-    const int h = cairo_image_surface_get_height(png);
-    if (cairo_image_surface_get_format(png) == CAIRO_FORMAT_ARGB32 && w <= kMaxSide &&
-        h <= kMaxSide) {
-        if (!Adopt(png))
-            return false;
-    } else {
-        // Pictures without alpha come as RGB24, whose fourth byte is undefined: make it 255.
-        if (cairo_image_surface_get_format(png) != CAIRO_FORMAT_RGB24 || !Create(w, h)) {
-            cairo_surface_destroy(png);
-            Destroy();
-            return false;
-        }
-        cairo_surface_flush(png);
-        const unsigned char* data = cairo_image_surface_get_data(png);
-        const int stride = cairo_image_surface_get_stride(png);
-        for (int y = 0; y < h; ++y) {
-            const auto* in =
-                reinterpret_cast<const Pixel*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            Pixel* out = Row(y);
-            for (int x = 0; x < w; ++x)
-                out[x] = in[x] | 0xFF000000u;
-        }
-        cairo_surface_destroy(png);
-    }
     name_ = path;
     return true;
 }

@@ -27,8 +27,9 @@ public:
     // Replaces the pixels with a w x h transparent surface. False (and empty) when a size is
     // not positive or the pixels cannot be had.
     bool Create(int w, int h);
-    // Reads a PNG file (any colour type cairo decodes) into premultiplied pixels; pictures
-    // without alpha get alpha 255. On failure the surface is empty and false is returned.
+    // Reads a PNG file (any colour type) into premultiplied pixels; pictures without alpha get
+    // alpha 255. Untrusted files are bounded before decoding (PngFile.h). On failure the
+    // surface is empty and false is returned.
     bool LoadPng(const std::string& path);
     bool SavePng(const std::string& path) const;
     void Destroy();
