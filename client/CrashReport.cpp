@@ -17,7 +17,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "platform/Paths.h"
+#include "platform/system/Paths.h"
 #include "platform/system/CrashText.h"
 
 extern char** environ;

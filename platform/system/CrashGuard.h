@@ -14,7 +14,7 @@
 
 #include <ucontext.h>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 namespace platform {
 

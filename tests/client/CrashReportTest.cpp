@@ -22,7 +22,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/Paths.h"
+#include "platform/system/Paths.h"
 #include "platform/system/CrashText.h"
 
 namespace {
