@@ -57,6 +57,10 @@ std::unique_ptr<platform::GameFrame> CGameFrameApp::CreateFrame() {
         frame->Log(m_pendingLog);
         m_pendingLog.clear();
     }
+    for (const std::string& refused : m_commandLine.Refused()) {
+        frame->Log(refused);
+        frame->InsertSystemString(refused);
+    }
     return frame;
 }
 
