@@ -1,6 +1,7 @@
 #include "platform/frame/GameFrameApp.h"
 
 #include "platform/Paths.h"
+#include "platform/frame/SessionToken.h"
 #include "platform/frame/TcpServerLink.h"
 
 namespace {
@@ -49,7 +50,15 @@ std::unique_ptr<platform::GameFrame> CGameFrameApp::CreateFrame() {
             link = std::make_unique<platform::TcpServerLink>(*address);
         }
     }
+    const bool linked = link != nullptr;
     auto frame = std::make_unique<platform::GameFrame>(std::move(link), me);
+    if (linked) {
+        platform::SessionTokenResult session = platform::TakeSessionToken();
+        if (!session.error.empty()) {
+            frame->Log(session.error + ": none sent");
+        }
+        frame->SetSessionToken(session.token.value_or(""));
+    }
     if (!frame->Link() && m_commandLine.Value("/Server:")) {
         frame->Log("not a server address: " + *m_commandLine.Value("/Server:"));
     }
