@@ -8,7 +8,7 @@
 #include <span>
 
 #include "client/RecordIo.h"
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 #include "view/LevelInfo.h"
 
 struct CMD_S_GameStart {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "client/TableInfo.h"
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 #include "view/LevelInfo.h"
 
 // The banker team's level (team 1's for any banker value but 0); 14 (the ace) or more is 1.

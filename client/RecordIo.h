@@ -16,7 +16,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 #include "view/WireBytes.h"
 
 class RecordReader {

@@ -11,8 +11,8 @@
 #include <span>
 
 #include "client/TableInfo.h"
-#include "platform/Types.h"
-#include "view/PanelRecords.h"
+#include "platform/system/Types.h"
+#include "view/panels/PanelRecords.h"
 
 // Most cards a hand holds in a scene: 27 after the deal, 28 in the return-tribute scene.
 constexpr std::size_t SceneHandCards = 27;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 #include "rules/CardType.h"
 
 struct tagUserData;

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "client/RecordIo.h"
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 #include "view/LevelInfo.h"
 
 // The room's level rule: a series from a start level until a team passes the end level.

@@ -1,6 +1,6 @@
 #include "client/TributeLines.h"
 
-#include "platform/TextCut.h"
+#include "platform/system/TextCut.h"
 
 std::string FormatTributeLine(bool matchTable,
                               bool returned,

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 namespace platform {
 

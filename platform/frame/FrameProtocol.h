@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 #include "platform/frame/UserData.h"
 
 namespace platform {

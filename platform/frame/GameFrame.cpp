@@ -1,7 +1,7 @@
 #include "platform/frame/GameFrame.h"
 
-#include "platform/Host.h"
 #include "platform/frame/GameFrameDlg.h"
+#include "platform/windowing/Host.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #include "platform/frame/GameFrameApp.h"
 
-#include "platform/Paths.h"
 #include "platform/frame/SessionToken.h"
 #include "platform/frame/TcpServerLink.h"
+#include "platform/system/Paths.h"
 
 namespace {
 // The application object, as the game's global theApp; one at a time.

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/HostDialogs.h"
-#include "platform/SkinDialog.h"
-#include "platform/Wnd.h"
+#include "platform/windowing/HostDialogs.h"
+#include "platform/windowing/SkinDialog.h"
+#include "platform/windowing/Wnd.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 namespace platform {
 

@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "client/SoundNames.h"
-#include "platform/Files.h"
-#include "platform/Paths.h"
+#include "platform/system/Files.h"
+#include "platform/system/Paths.h"
 #include "platform/audio/SdlAudio.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "platform/Host.h"
+#include "platform/windowing/Host.h"
 #include "platform/frame/GameFrameApp.h"
 #include "platform/frame/GameFrameView.h"
 #include "platform/gtk/GtkHost.h"
