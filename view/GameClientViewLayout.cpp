@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/Paths.h"
-#include "platform/TextEngine.h"
+#include "platform/graphics/TextEngine.h"
+#include "platform/system/Paths.h"
 #include "platform/frame/GameFrameApp.h"
 #include "view/GameClientView.h"
 #include "view/ViewIds.h"

@@ -3,7 +3,7 @@
 // Ours is a seat plate: a framed box behind the seat's names, which the table draws itself.
 // A show view without a plate draws nothing.
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 class CShowView {
 public:

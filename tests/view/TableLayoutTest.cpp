@@ -13,7 +13,7 @@
 
 #include "TableScene.h"
 #include "ViewHarness.h"
-#include "platform/TextEngine.h"
+#include "platform/graphics/TextEngine.h"
 #include "view/LegacyText.h"
 
 namespace {
