@@ -7,19 +7,19 @@
 
 #include <string>
 
-#include "platform/system/Markup.h"
-#include "platform/graphics/SkinImage.h"
-#include "platform/system/Types.h"
-#include "platform/system/WebPageOpener.h"
 #include "platform/frame/GameFrameView.h"
 #include "platform/frame/ShowView.h"
 #include "platform/frame/ShowViewManager.h"
-#include "view/panels/FalmoEndDlg.h"
+#include "platform/graphics/SkinImage.h"
+#include "platform/system/Markup.h"
+#include "platform/system/Types.h"
+#include "platform/system/WebPageOpener.h"
 #include "view/GameLevelManager.h"
 #include "view/LayoutPoints.h"
 #include "view/LayoutReader.h"
 #include "view/LevelInfo.h"
 #include "view/MorveltCardControl.h"
+#include "view/panels/FalmoEndDlg.h"
 #include "view/panels/UIEndInfo.h"
 #include "view/panels/UIHistoryInfo.h"
 #include "view/panels/UIMatchEnd.h"
@@ -58,6 +58,8 @@ public:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     bool OnCommand(WPARAM wParam, LPARAM lParam);
+    // A shown panel lies over the back-buffer point pt.
+    bool PanelCovers(CPoint pt) const;
 
     // The frame view's table operations.
     void ResetTableView() override;

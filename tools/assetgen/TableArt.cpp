@@ -564,7 +564,7 @@ void OrdinaryButtons(assetgen::Registry& root) {
 void ChooseMode(assetgen::Registry& root) {
     Picture bg(560, 420);
     cairo_t* cr = bg.cr();
-    Panel(cr, 0, 0, 560, 420, 18, {0.12, 0.30, 0.18}, {0.04, 0.14, 0.08}, 0.96);
+    Panel(cr, 0, 0, 560, 420, 18, {0.12, 0.30, 0.18}, {0.04, 0.14, 0.08}, 1.0);
     Text(cr, "请选择理牌方式", 280, 32, 24, kGold, true, 2);
     Text(cr, "记住我的选择", 250, 382, 15, kWhite, false, 1);
     bg.Save(root, "ChooseMode/bg.png");
