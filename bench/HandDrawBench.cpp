@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/RasterDC.h"
-#include "platform/Surface.h"
+#include "platform/graphics/RasterDC.h"
+#include "platform/graphics/Surface.h"
 #include "rules/Card.h"
 #include "view/MorveltCardControl.h"
 

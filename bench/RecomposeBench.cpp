@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/RasterDC.h"
+#include "platform/graphics/RasterDC.h"
 
 using platform::Color;
 using platform::MakePixel;

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/RasterDC.h"
-#include "platform/Surface.h"
+#include "platform/graphics/RasterDC.h"
+#include "platform/graphics/Surface.h"
 #include "widgets/CartManager.h"
 
 namespace {

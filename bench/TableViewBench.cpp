@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/HeadlessHost.h"
-#include "platform/RasterDC.h"
-#include "platform/Wnd.h"
+#include "platform/windowing/HeadlessHost.h"
+#include "platform/graphics/RasterDC.h"
+#include "platform/windowing/Wnd.h"
 #include "tests/view/TableScene.h"
 
 namespace {

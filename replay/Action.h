@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Markup.h"
+#include "platform/system/Markup.h"
 
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "platform/Files.h"
-#include "platform/LocalTime.h"
-#include "platform/Markup.h"
-#include "platform/Paths.h"
+#include "platform/system/Files.h"
+#include "platform/system/LocalTime.h"
+#include "platform/system/Markup.h"
+#include "platform/system/Paths.h"
 #include "replay/ActionFactory.h"
 #include "replay/ActionKinds.h"
 #include "replay/ReplayClock.h"

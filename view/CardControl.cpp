@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/DC.h"
-#include "platform/Messages.h"
-#include "platform/Wnd.h"
+#include "platform/graphics/DC.h"
+#include "platform/windowing/Messages.h"
+#include "platform/windowing/Wnd.h"
 #include "view/GameMessages.h"
 #include "widgets/ControlManager.h"
 

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/SkinImage.h"
-#include "platform/Types.h"
+#include "platform/graphics/SkinImage.h"
+#include "platform/system/Types.h"
 #include "rules/CardList.h"
 #include "view/HandLayout.h"
 #include "widgets/ControlBase.h"

@@ -1,7 +1,7 @@
 #include "view/GameClientView.h"
 
 #include "view/GameMessages.h"
-#include "view/PanelIds.h"
+#include "view/panels/PanelIds.h"
 #include "view/ViewIds.h"
 
 CGameClientView::CGameClientView() : CGameFrameView(true, 24, nullptr), CDWidget(nullptr) {

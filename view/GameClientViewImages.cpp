@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "platform/Paths.h"
+#include "platform/system/Paths.h"
 #include "view/GameClientView.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The view's commands and mouse rules: control ids become the dialog's private messages, a
 // left click on the empty table clears the selection, a right click plays, the wheel shifts.
 
-#include "platform/Profile.h"
+#include "platform/system/Profile.h"
 #include "rules/CardType.h"
 #include "view/GameClientView.h"
 #include "view/GameMessages.h"
-#include "view/PanelIds.h"
+#include "view/panels/PanelIds.h"
 #include "view/ViewIds.h"
 
 bool CGameClientView::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/Paths.h"
+#include "platform/system/Paths.h"
 #include "platform/frame/GameFrameApp.h"
 #include "view/GameClientView.h"
 #include "view/ViewIds.h"

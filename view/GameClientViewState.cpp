@@ -7,7 +7,7 @@
 
 #include "view/GameClientView.h"
 #include "view/LegacyText.h"
-#include "view/PanelIds.h"
+#include "view/panels/PanelIds.h"
 #include "view/ViewIds.h"
 
 namespace {

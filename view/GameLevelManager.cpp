@@ -1,6 +1,6 @@
 #include "view/GameLevelManager.h"
 
-#include "platform/Paths.h"
+#include "platform/system/Paths.h"
 
 const tagInterfaceID CGameLevelManagerHelper::kInterfaceID = {
     0x850E5617,

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/PluginLibrary.h"
-#include "platform/Types.h"
+#include "platform/system/PluginLibrary.h"
+#include "platform/system/Types.h"
 
 // The component's interface, as far as the table uses it.
 class IGameLevelManager {

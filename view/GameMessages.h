@@ -2,7 +2,7 @@
 // The game dialog's private window messages. The view, its buttons, the hand controls and the
 // end panels send them to the main window (the dialog); each takes (WPARAM, LPARAM).
 
-#include "platform/Messages.h"
+#include "platform/windowing/Messages.h"
 
 constexpr UINT WM_START = WM_USER + 100;
 constexpr UINT WM_OUT_CARD = WM_USER + 101;

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 // The value of an empty place in a fan: nothing is drawn there with faces shown and the mouse
 // never raises it.

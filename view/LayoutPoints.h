@@ -4,7 +4,7 @@
 // All points are back-buffer coordinates; per-seat arrays are indexed by view seat unless the
 // comment says "by side" (0 top, 1 right, 2 bottom, 3 left, whatever the seat direction).
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 struct tagLayoutPoints {
     static constexpr int kSeats = 4;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Markup.h"
+#include "platform/system/Markup.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 #include "view/LayoutPoints.h"
 
 class CMarkup;

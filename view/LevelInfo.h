@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 struct tagLevelInfo {
     static constexpr std::size_t kWireSize = 40;

@@ -1,8 +1,8 @@
 #pragma once
 // Control ids of the table view's controls and the ids of its window timers. The panels' own
-// ids are in view/PanelIds.h, the dialog's messages in view/GameMessages.h.
+// ids are in view/panels/PanelIds.h, the dialog's messages in view/GameMessages.h.
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 // Hand controls.
 constexpr UINT IDC_HAND_CARD = 50;

@@ -7,7 +7,7 @@
 #include <span>
 #include <type_traits>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 namespace wire {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 #include "widgets/CartDefs.h"
 
 class CCartData {

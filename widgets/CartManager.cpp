@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/AtoI.h"
-#include "platform/Paths.h"
+#include "platform/system/AtoI.h"
+#include "platform/system/Paths.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/DC.h"
-#include "platform/Markup.h"
+#include "platform/graphics/DC.h"
+#include "platform/system/Markup.h"
 #include "widgets/CartData.h"
 #include "widgets/CartDefs.h"
 #include "widgets/CartSprite.h"

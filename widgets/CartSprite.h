@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/SkinImage.h"
+#include "platform/graphics/SkinImage.h"
 
 class CCartSprite {
 public:

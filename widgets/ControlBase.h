@@ -4,9 +4,9 @@
 // mouse. Controls are registered with one CControlManager, which routes the owner window's
 // messages to them and draws them.
 
-#include "platform/DC.h"
-#include "platform/Messages.h"
-#include "platform/Types.h"
+#include "platform/graphics/DC.h"
+#include "platform/windowing/Messages.h"
+#include "platform/system/Types.h"
 
 class CControlManager;
 

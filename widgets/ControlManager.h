@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Wnd.h"
+#include "platform/windowing/Wnd.h"
 #include "widgets/ControlBase.h"
 #include "widgets/ControlOwner.h"
 

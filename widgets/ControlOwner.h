@@ -3,7 +3,7 @@
 // The table view implements it (its repaint is the frame's whole-view update); any other CWnd
 // gets WndControlOwner. Tests use a fake that records the calls.
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 class IControlOwner {
 public:

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 // Codes passed to OnNotify.
 enum WidgetNotify {

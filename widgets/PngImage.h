@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/DC.h"
-#include "platform/SkinImage.h"
+#include "platform/graphics/DC.h"
+#include "platform/graphics/SkinImage.h"
 
 class CPngImage {
 public:

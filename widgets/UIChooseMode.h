@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/SkinImage.h"
+#include "platform/graphics/SkinImage.h"
 #include "widgets/UIButton.h"
 #include "widgets/UICheckButton.h"
 

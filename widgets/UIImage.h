@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/SkinImage.h"
+#include "platform/graphics/SkinImage.h"
 #include "widgets/ControlBase.h"
 
 class CUIImage : public CControlBase {

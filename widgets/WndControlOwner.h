@@ -1,7 +1,7 @@
 #pragma once
 // WndControlOwner: IControlOwner over a plain host window.
 
-#include "platform/Wnd.h"
+#include "platform/windowing/Wnd.h"
 #include "widgets/ControlOwner.h"
 
 class WndControlOwner : public IControlOwner {

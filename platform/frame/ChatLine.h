@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 namespace platform {
 

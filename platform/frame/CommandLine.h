@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 #include "platform/frame/UserData.h"
 
 namespace platform {

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 #include "platform/frame/FrameTimerWindow.h"
 #include "platform/frame/GameTimerTable.h"
 #include "platform/frame/UserData.h"

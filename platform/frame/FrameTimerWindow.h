@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/Wnd.h"
+#include "platform/windowing/Wnd.h"
 
 namespace platform {
 

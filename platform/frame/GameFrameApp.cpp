@@ -1,6 +1,6 @@
 #include "platform/frame/GameFrameApp.h"
 
-#include "platform/Paths.h"
+#include "platform/system/Paths.h"
 #include "platform/frame/TcpServerLink.h"
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "platform/Types.h"
-#include "platform/Wnd.h"
+#include "platform/system/Types.h"
+#include "platform/windowing/Wnd.h"
 #include "platform/frame/UserData.h"
 
 class CGameFrameView;

@@ -7,9 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/DC.h"
-#include "platform/Types.h"
-#include "platform/Wnd.h"
+#include "platform/graphics/DC.h"
+#include "platform/system/Types.h"
+#include "platform/windowing/Wnd.h"
 #include "platform/frame/UserData.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // A seat's show view: the frame's picture of the user at a seat, drawn by CShowViewManager at
 // the view's position. Ours shows the user's name.
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 class CShowView {
 public:

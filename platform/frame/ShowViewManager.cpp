@@ -1,6 +1,6 @@
 #include "platform/frame/ShowViewManager.h"
 
-#include "platform/Font.h"
+#include "platform/graphics/Font.h"
 #include "platform/frame/GameFrameView.h"
 #include "platform/frame/ShowView.h"
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "platform/DC.h"
-#include "platform/Types.h"
+#include "platform/graphics/DC.h"
+#include "platform/system/Types.h"
 
 class CGameFrameView;
 class CShowView;

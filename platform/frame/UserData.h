@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 constexpr WORD INVALID_CHAIR = 0xFFFF;
 constexpr WORD GAME_PLAYER = 4;  // chairs at a table

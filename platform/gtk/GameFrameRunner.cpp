@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/Paths.h"
+#include "platform/system/Paths.h"
 #include "platform/frame/GameFrameApp.h"
 #include "platform/gtk/ChatPane.h"
 #include "platform/gtk/GtkHost.h"

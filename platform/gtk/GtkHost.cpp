@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/HostDialogs.h"
-#include "platform/SkinDialog.h"
-#include "platform/Wnd.h"
+#include "platform/windowing/HostDialogs.h"
+#include "platform/windowing/SkinDialog.h"
+#include "platform/windowing/Wnd.h"
 
 namespace platform {
 
@@ -453,8 +453,9 @@ void GtkHost::OnWindowCreated(CWnd& wnd) {
     }
     wnd.SetPeer(raw);
     m_peers[&wnd] = std::move(peer);
-    // Children are created visible by default: their flag is set before creation.
-    if (wnd.IsChildWindow() && wnd.IsWindowVisible())
+    // Children are created visible by default: their flag is set before creation. Their own flag
+    // counts, not their parents': GTK maps a shown child when its top-level is shown.
+    if (wnd.IsChildWindow() && wnd.HasVisibleFlag())
         gtk_widget_show(raw->container);
 }
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <memory>
 
-#include "platform/Clock.h"
-#include "platform/Host.h"
+#include "platform/system/Clock.h"
+#include "platform/windowing/Host.h"
 
 typedef struct _GtkWidget GtkWidget;
 typedef struct _GtkWindow GtkWindow;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Wnd.h"
+#include "platform/windowing/Wnd.h"
 #include "platform/frame/GameFrameDlg.h"
 
 namespace platform {

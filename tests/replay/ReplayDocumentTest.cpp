@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Files.h"
+#include "platform/system/Files.h"
 #include "replay/ActionKinds.h"
 #include "replay/ReplayClock.h"
 #include "support/ScopedTimeZone.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Files.h"
+#include "platform/system/Files.h"
 #include "replay/ReplayClock.h"
 #include "support/ScopedTimeZone.h"
 #include "support/TempFolder.h"

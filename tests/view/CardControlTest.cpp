@@ -7,7 +7,7 @@
 
 #include "ControlHarness.h"
 #include "TestPictures.h"
-#include "platform/RecordingDC.h"
+#include "platform/graphics/RecordingDC.h"
 #include "view/GameMessages.h"
 
 namespace {

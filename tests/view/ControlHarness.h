@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/HeadlessHost.h"
-#include "platform/RecordingWnd.h"
+#include "platform/windowing/HeadlessHost.h"
+#include "platform/windowing/RecordingWnd.h"
 #include "widgets/ControlManager.h"
 #include "widgets/ControlOwner.h"
 

@@ -10,7 +10,7 @@
 
 #include "TableScene.h"
 #include "ViewHarness.h"
-#include "platform/RasterDC.h"
+#include "platform/graphics/RasterDC.h"
 
 namespace {
 

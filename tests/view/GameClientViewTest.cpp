@@ -8,7 +8,7 @@
 #include "ViewHarness.h"
 #include "rules/CardType.h"
 #include "view/GameMessages.h"
-#include "view/PanelIds.h"
+#include "view/panels/PanelIds.h"
 #include "view/ViewIds.h"
 
 namespace {

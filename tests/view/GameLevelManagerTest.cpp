@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Paths.h"
+#include "platform/system/Paths.h"
 #include "platform/plugins/TestComponent.h"  // the frame's test plug-ins' component
 
 namespace {

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/Markup.h"
+#include "platform/system/Markup.h"
 #include "view/ViewIds.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "ControlHarness.h"
 #include "TestPictures.h"
-#include "platform/RecordingDC.h"
+#include "platform/graphics/RecordingDC.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Surface.h"
+#include "platform/graphics/Surface.h"
 #include "support/TempFolder.h"
 
 class TestPictures {

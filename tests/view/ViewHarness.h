@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/HeadlessHost.h"
-#include "platform/RecordingDC.h"
-#include "platform/RecordingWnd.h"
-#include "platform/Surface.h"
+#include "platform/windowing/HeadlessHost.h"
+#include "platform/graphics/RecordingDC.h"
+#include "platform/windowing/RecordingWnd.h"
+#include "platform/graphics/Surface.h"
 #include "platform/testing/FakeGameFrame.h"
 #include "support/TempFolder.h"
 #include "view/GameClientView.h"

@@ -8,7 +8,7 @@
 
 #include "CartFixtures.h"
 #include "WidgetFixtures.h"
-#include "platform/RecordingDC.h"
+#include "platform/graphics/RecordingDC.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixtures.h"
-#include "platform/RasterDC.h"
-#include "platform/RecordingDC.h"
+#include "platform/graphics/RasterDC.h"
+#include "platform/graphics/RecordingDC.h"
 #include "support/TempFolder.h"
 #include "widgets/DigitImage.h"
 

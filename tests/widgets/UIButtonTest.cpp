@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "WidgetFixtures.h"
-#include "platform/RecordingDC.h"
+#include "platform/graphics/RecordingDC.h"
 #include "support/TempFolder.h"
 #include "widgets/EventDownButton.h"
 #include "widgets/HoverButton.h"

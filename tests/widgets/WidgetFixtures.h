@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/graphics/Surface.h"
 #include "widgets/ControlBase.h"
 #include "widgets/ControlManager.h"
 #include "widgets/ControlOwner.h"

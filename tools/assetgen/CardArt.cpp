@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/RasterDC.h"
+#include "platform/graphics/RasterDC.h"
 #include "tools/assetgen/Painter.h"
 #include "tools/assetgen/Registry.h"
 

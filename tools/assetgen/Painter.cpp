@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/RasterDC.h"
+#include "platform/graphics/RasterDC.h"
 
 namespace assetgen {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/Font.h"
-#include "platform/Surface.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Surface.h"
 
 namespace assetgen {
 

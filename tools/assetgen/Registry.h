@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/graphics/Surface.h"
 
 namespace assetgen {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/RasterDC.h"
+#include "platform/graphics/RasterDC.h"
 
 namespace assetgen {
 

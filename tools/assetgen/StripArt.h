@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/Surface.h"
+#include "platform/graphics/Surface.h"
 #include "tools/assetgen/Painter.h"
 
 namespace assetgen {

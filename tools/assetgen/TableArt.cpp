@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/graphics/Surface.h"
 #include "tools/assetgen/Registry.h"
 
 namespace {

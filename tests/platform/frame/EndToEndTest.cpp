@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/HeadlessHost.h"
+#include "platform/windowing/HeadlessHost.h"
 #include "platform/frame/GameFrameApp.h"
 #include "platform/frame/RecordingDialog.h"
 #include "platform/testing/ScriptedServer.h"

@@ -4,8 +4,8 @@
 
 #include <thread>
 
-#include "platform/HeadlessHost.h"
-#include "platform/Paths.h"
+#include "platform/windowing/HeadlessHost.h"
+#include "platform/system/Paths.h"
 #include "platform/frame/GameFrameApp.h"
 #include "platform/frame/LoopbackLink.h"
 #include "platform/frame/RecordingDialog.h"

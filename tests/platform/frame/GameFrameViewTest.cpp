@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/HeadlessHost.h"
-#include "platform/RecordingDC.h"
+#include "platform/windowing/HeadlessHost.h"
+#include "platform/graphics/RecordingDC.h"
 #include "platform/frame/ShowView.h"
 #include "platform/frame/ShowViewManager.h"
 #include "platform/testing/FakeGameFrame.h"

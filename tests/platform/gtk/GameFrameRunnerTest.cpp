@@ -3,10 +3,16 @@
 #include "platform/gtk/GameFrameRunner.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
+#include <chrono>
+#include <cstdlib>
+
+#include "platform/windowing/Host.h"
 #include "platform/frame/GameFrameApp.h"
 #include "platform/frame/GameFrameView.h"
 #include "platform/gtk/GtkHost.h"
+#include "view/GameClientView.h"
 
 namespace {
 
@@ -48,6 +54,105 @@ TEST(GameFrameRunnerTest, RunsTheTableUntilItClosesThenExits) {
     EXPECT_EQ(app.log, (std::vector<std::string>{"init", "asked", "dialog gone"}));
     EXPECT_EQ(app.GetMainDialog(), nullptr);
     EXPECT_NE(app.GetFullCommandLine().find(" replay=\"/tmp/a b.rep\""), std::string::npos);
+}
+
+// What the screen showed of the table view once it had painted.
+struct TableShot {
+    bool taken = false;
+    CSize viewSize;
+    long pixels = 0;
+    long black = 0;       // pixels at (0, 0, 0)
+    long mismatches = 0;  // pixels other than the view's surface holds
+};
+
+// The real table view with the built pictures; once the view has painted and its window is on
+// the screen, the dialog reads the screen back and closes the table.
+class TableDialog : public CGameFrameDlg {
+public:
+    explicit TableDialog(TableShot* shot) : CGameFrameDlg(&view), m_shot(shot) {
+        view.SetConfigFolder(MORVELT_RESOURCE_DIR);
+    }
+    bool InitGameFrame() override {
+        SetTimer(kPoll, 50);
+        m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        return true;
+    }
+    bool CanLeaveWithoutFlee() override { return true; }
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_TIMER && wParam == kPoll) {
+            if (TryShot() || std::chrono::steady_clock::now() > m_deadline) {
+                KillTimer(kPoll);
+                PostMessage(WM_CLOSE);
+            }
+            return 0;
+        }
+        return CGameFrameDlg::WindowProc(msg, wParam, lParam);
+    }
+    CGameClientView view;
+
+private:
+    static constexpr UINT kPoll = 77;
+
+    bool TryShot() {
+        auto& host = static_cast<platform::GtkHost&>(platform::Host::Current());
+        GtkWidget* area = host.DrawingArea(view);
+        const platform::Surface& surface = view.GetSurface();
+        if (area == nullptr || !gtk_widget_get_mapped(area) || surface.IsNull())
+            return false;
+        const int w = surface.Width(), h = surface.Height();
+        if (gtk_widget_get_allocated_width(area) != w || gtk_widget_get_allocated_height(area) != h)
+            return false;
+        GdkPixbuf* shot = gdk_pixbuf_get_from_window(gtk_widget_get_window(area), 0, 0, w, h);
+        if (shot == nullptr)
+            return false;
+        TableShot result;
+        result.taken = true;
+        result.viewSize = CSize(w, h);
+        const guchar* pixels = gdk_pixbuf_get_pixels(shot);
+        const int stride = gdk_pixbuf_get_rowstride(shot);
+        const int channels = gdk_pixbuf_get_n_channels(shot);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const guchar* got = pixels + y * stride + x * channels;
+                const platform::Pixel want = surface.At(x, y);
+                ++result.pixels;
+                result.black += got[0] == 0 && got[1] == 0 && got[2] == 0;
+                result.mismatches += got[0] != platform::PixelR(want) ||
+                                     got[1] != platform::PixelG(want) ||
+                                     got[2] != platform::PixelB(want);
+            }
+        }
+        g_object_unref(shot);
+        *m_shot = result;
+        // A frame still on its way shows partly: wait for the one matching the surface.
+        return result.mismatches == 0;
+    }
+
+    TableShot* m_shot;
+    std::chrono::steady_clock::time_point m_deadline;
+};
+
+class TableApp : public CGameFrameApp {
+public:
+    CGameFrameDlg* CreateGameFrameDlg() override { return new TableDialog(&shot); }
+    TableShot shot;
+};
+
+TEST(GameFrameRunnerTest, TheRunnersTableIsOnTheScreen) {
+    if (!platform::GtkHost::InitDisplay(nullptr, nullptr)) {
+        GTEST_SKIP() << "no display";
+    }
+    ::setenv("MORVELT_RESOURCES", MORVELT_RESOURCE_DIR, 1);
+    TableApp app;
+    char arg0[] = "morvelt";
+    char* argv[] = {arg0, nullptr};
+    EXPECT_EQ(platform::RunGameFrameApp(app, 1, argv), 0);
+    ASSERT_TRUE(app.shot.taken) << "the table view never reached the screen";
+    EXPECT_GT(app.shot.viewSize.cx, 400);
+    EXPECT_GT(app.shot.viewSize.cy, 300);
+    EXPECT_EQ(app.shot.mismatches, 0);
+    // The felt, not a black window: almost nothing of the table is pure black.
+    EXPECT_LT(app.shot.black, app.shot.pixels / 20);
 }
 
 }  // namespace

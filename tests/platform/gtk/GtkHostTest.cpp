@@ -9,10 +9,10 @@
 #include <functional>
 #include <thread>
 
-#include "platform/DC.h"
-#include "platform/SkinDialog.h"
-#include "platform/SkinImage.h"
-#include "platform/Wnd.h"
+#include "platform/graphics/DC.h"
+#include "platform/windowing/SkinDialog.h"
+#include "platform/graphics/SkinImage.h"
+#include "platform/windowing/Wnd.h"
 #include "platform/gtk/GtkHost.h"
 
 // X11 last: its macros (None, Bool) clash with GoogleTest.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/HeadlessHost.h"
+#include "platform/windowing/HeadlessHost.h"
 #include "platform/frame/RecordingDialog.h"
 
 namespace {

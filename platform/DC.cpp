@@ -1,7 +1,0 @@
-#include "platform/DC.h"
-
-#include "platform/TextEngine.h"
-
-CSize CDC::MeasureText(std::string_view text, const platform::Font& font) const {
-    return platform::TextEngine::Instance().Measure(text, font);
-}

@@ -1,7 +1,0 @@
-#pragma once
-// CPushButton: a skinned button of a dialog (push button, check box or radio button), bound to its
-// control by id.
-
-#include "platform/DialogControl.h"
-
-class CPushButton : public CDialogControl {};

@@ -1,6 +1,0 @@
-#pragma once
-// CSkinEdit: a skinned edit field of a dialog, bound to its control by id.
-
-#include "platform/DialogControl.h"
-
-class CSkinEdit : public CDialogControl {};

@@ -1,0 +1,157 @@
+#include "platform/graphics/PngFile.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include "platform/graphics/Color.h"
+
+#include "platform/graphics/Surface.h"
+
+namespace platform {
+
+namespace {
+
+struct ReadState {
+    int fd = -1;
+    // libpng's message, copied: it may live in a frame the longjmp leaves.
+    char failure[160] = {};
+};
+
+void PNGCBAPI OnError(png_structp png, png_const_charp message) {
+    auto* state = static_cast<ReadState*>(png_get_error_ptr(png));
+    std::snprintf(state->failure, sizeof state->failure, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void PNGCBAPI OnWarning(png_structp, png_const_charp) {}
+
+void PNGCBAPI OnRead(png_structp png, png_bytep data, png_size_t length) {
+    auto* state = static_cast<ReadState*>(png_get_io_ptr(png));
+    while (length > 0) {
+        const ssize_t n = ::read(state->fd, data, length);
+        if (n > 0) {
+            data += n;
+            length -= static_cast<png_size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            png_error(png, n == 0 ? "file ends early" : "read error");
+        }
+    }
+}
+
+// Decodes from the open descriptor into `into`. No object with a destructor lives in this
+// function's frame across the setjmp, so libpng's longjmp skips nothing that needs running.
+bool Decode(ReadState& state, Surface& into, std::vector<png_bytep>& rows, const char** why) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
+    if (png == nullptr) {
+        *why = "out of memory";
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        *why = "out of memory";
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        into.Destroy();
+        *why = state.failure[0] != '\0' ? state.failure : "not a PNG picture";
+        return false;
+    }
+    png_set_read_fn(png, &state, OnRead);
+    // Limits first: libpng refuses a larger header and any chunk past the cap itself.
+    png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
+    png_set_chunk_malloc_max(png, kMaxPngChunkBytes);
+    png_set_chunk_cache_max(png, 64);
+    // Only the chunks a picture needs are read; text, profiles and the unknown are skipped.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    static const png_byte kSkipped[] = "zTXt\0iTXt\0tEXt\0iCCP\0sPLT\0eXIf\0";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkipped,
+                                static_cast<int>(sizeof kSkipped / 5));
+
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info);
+    const png_uint_32 h = png_get_image_height(png, info);
+    if (w == 0 || h == 0 || w > static_cast<png_uint_32>(kMaxPngSide) ||
+        h > static_cast<png_uint_32>(kMaxPngSide) ||
+        static_cast<long long>(w) * h > kMaxPngPixels) {
+        png_error(png, "picture too large");
+    }
+
+    // Everything becomes 8-bit B, G, R, A bytes: cairo's ARGB32 word on this little-endian
+    // platform.
+    const int colourType = png_get_color_type(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    if ((colourType & PNG_COLOR_MASK_ALPHA) == 0 && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<png_size_t>(w) * 4)
+        png_error(png, "unexpected pixel layout");
+
+    if (!into.Create(static_cast<int>(w), static_cast<int>(h)))
+        png_error(png, "out of memory");
+    rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y)
+        rows[y] = reinterpret_cast<png_bytep>(into.Row(static_cast<int>(y)));
+    png_read_image(png, rows.data());
+    // The chunks after the pixels are never read: nothing there is needed.
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+}  // namespace
+
+bool DecodePngFile(const std::string& path, Surface& into, std::string* error) {
+    into.Destroy();
+    auto fail = [&](std::string why) {
+        into.Destroy();
+        if (error != nullptr)
+            *error = std::move(why) + ": " + path;
+        return false;
+    };
+    // Non-blocking, so that a FIFO named like a picture is refused instead of waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return fail("cannot open");
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("not a regular file");
+    }
+    ReadState state;
+    state.fd = fd;
+    std::vector<png_bytep> rows;
+    const char* why = nullptr;
+    const bool decoded = Decode(state, into, rows, &why);
+    ::close(fd);
+    if (!decoded)
+        return fail(why != nullptr ? why : "not a PNG picture");
+
+    for (int y = 0; y < into.Height(); ++y) {
+        Pixel* row = into.Row(y);
+        for (int x = 0; x < into.Width(); ++x) {
+            const Pixel p = row[x];
+            const std::uint32_t a = p >> 24;
+            if (a == 255)
+                continue;
+            row[x] = Premultiply(Color{static_cast<BYTE>(a), static_cast<BYTE>(p >> 16),
+                                       static_cast<BYTE>(p >> 8), static_cast<BYTE>(p)});
+        }
+    }
+    return true;
+}
+
+}  // namespace platform

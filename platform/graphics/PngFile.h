@@ -1,0 +1,25 @@
+#pragma once
+// Decoding a PNG file through libpng into a premultiplied ARGB32 surface.
+//
+// The file is untrusted: only a regular file is opened (a FIFO, a device or a folder is refused
+// at once, without waiting), the size from the header is checked against the caps before any
+// pixel is decoded, and libpng's own limits bound the image size and every chunk it inflates.
+// Text and other ancillary chunks are skipped unread.
+
+#include <string>
+
+namespace platform {
+
+class Surface;
+
+// Pictures larger than this on either side, or of more pixels in all, are refused.
+constexpr int kMaxPngSide = 16384;
+constexpr long long kMaxPngPixels = 4096LL * 4096LL;
+// The most memory libpng may use for any one chunk it keeps or inflates.
+constexpr unsigned long kMaxPngChunkBytes = 4u << 20;
+
+// Replaces `into` with the picture; pictures without alpha get alpha 255. On failure `into` is
+// empty, false is returned and `error` (when given) says why.
+bool DecodePngFile(const std::string& path, Surface& into, std::string* error = nullptr);
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#pragma once
+// An off-screen 32-bit picture: a cairo ARGB32 image surface, premultiplied alpha.
+
+#include <cairo.h>
+
+#include <string>
+
+#include "platform/graphics/Color.h"
+#include "platform/system/Types.h"
+
+namespace platform {
+
+// Owns its pixels; move-only. An empty surface has size 0 and no pixels. Rows are contiguous
+// Pixel arrays (Stride() pixels apart). Loaded pictures carry their path as their name, which
+// the recording canvas reports; other surfaces may be given a name.
+class Surface {
+public:
+    Surface() = default;
+    // A w x h surface cleared fully transparent; empty when either size is not positive.
+    Surface(int w, int h);
+    ~Surface();
+    Surface(Surface&& other) noexcept;
+    Surface& operator=(Surface&& other) noexcept;
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    // Replaces the pixels with a w x h transparent surface. False (and empty) when a size is
+    // not positive or the pixels cannot be had.
+    bool Create(int w, int h);
+    // Reads a PNG file (any colour type) into premultiplied pixels; pictures without alpha get
+    // alpha 255. Untrusted files are bounded before decoding (PngFile.h). On failure the
+    // surface is empty and false is returned.
+    bool LoadPng(const std::string& path);
+    bool SavePng(const std::string& path) const;
+    void Destroy();
+
+    bool IsNull() const { return surface_ == nullptr; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    CSize Size() const { return {width_, height_}; }
+    CRect Bounds() const { return {0, 0, width_, height_}; }
+    // Pixels between the starts of two rows.
+    int Stride() const { return stride_; }
+
+    Pixel* Row(int y) { return pixels_ + static_cast<std::ptrdiff_t>(y) * stride_; }
+    const Pixel* Row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * stride_; }
+    // The pixel at (x, y); 0 (transparent) outside the surface.
+    Pixel At(int x, int y) const;
+    // Sets every pixel to p.
+    void Fill(Pixel p);
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // The cairo surface, for handing to cairo (a window presenting this surface). Marks the
+    // pixels as changed behind cairo's back first, so cairo never uses a stale copy.
+    cairo_surface_t* Cairo() const;
+
+    // A deep copy, name included.
+    Surface Clone() const;
+
+private:
+    bool Adopt(cairo_surface_t* s);
+
+    cairo_surface_t* surface_ = nullptr;
+    Pixel* pixels_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    int stride_ = 0;
+    std::string name_;
+};
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// Lays out and rasterises text with Pango over cairo; caches the rasterised lines.
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Surface.h"
+
+namespace platform {
+
+// A line of text as drawn for a style with the left end of its line box at (0, 0): the pixels
+// (outline passes and fill) placed at (dx, dy), and the logical size used for alignment.
+struct TextImage {
+    Surface pixels;
+    int dx = 0;
+    int dy = 0;
+    CSize logical;
+};
+
+// One per process, shared by every canvas (UI thread; calls are serialised anyway).
+class TextEngine {
+public:
+    static TextEngine& Instance();
+    ~TextEngine();
+    TextEngine(const TextEngine&) = delete;
+    TextEngine& operator=(const TextEngine&) = delete;
+
+    CSize Measure(std::string_view text, const Font& font);
+    // The rasterised line; the alignment of the style is not applied.
+    std::shared_ptr<const TextImage> Render(std::string_view text, const TextStyle& style);
+
+    // Lines kept rasterised; the oldest go first when more are drawn.
+    static constexpr std::size_t kCacheSize = 256;
+
+private:
+    TextEngine();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#pragma once
+// CPushButton: a skinned button of a dialog (push button, check box or radio button), bound to its
+// control by id.
+
+#include "platform/windowing/DialogControl.h"
+
+class CPushButton : public CDialogControl {};
