@@ -46,12 +46,12 @@ int PrintRulesSummary() {
     }
 
     const Row rows[] = {
-        {"rules.hints.median", rulestiming::Median(hints), 0, 1},
-        {"rules.hints.max", rulestiming::Max(hints), 0, 3},
-        {"rules.hints.worst_found", rulestiming::Max(hardHints), 0, 3},
-        {"rules.finders.median", rulestiming::Median(finders), 0, 2},
-        {"rules.finders.max", rulestiming::Max(finders), 0, 2},
-        {"rules.finders.worst_found", rulestiming::Max(hardFinders), 0, 2},
+        {"rules.hints.median", rulestiming::Median(hints), 10.576, 1},
+        {"rules.hints.max", rulestiming::Max(hints), 68.278, 3},
+        {"rules.hints.worst_found", rulestiming::Max(hardHints), 65.331, 3},
+        {"rules.finders.median", rulestiming::Median(finders), 3.767, 2},
+        {"rules.finders.max", rulestiming::Max(finders), 21.344, 2},
+        {"rules.finders.worst_found", rulestiming::Max(hardFinders), 8.371, 2},
     };
     std::printf("%-28s %10s %12s %8s %8s\n", "measure", "now_ms", "baseline_ms", "ratio", "aim_ms");
     for (const Row& row : rows)
