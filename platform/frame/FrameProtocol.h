@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/system/Types.h"
 #include "platform/frame/UserData.h"
+#include "platform/system/Types.h"
 
 namespace platform {
 

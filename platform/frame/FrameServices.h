@@ -14,10 +14,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/system/Types.h"
 #include "platform/frame/FrameTimerWindow.h"
 #include "platform/frame/GameTimerTable.h"
 #include "platform/frame/UserData.h"
+#include "platform/system/Types.h"
 
 class CGameFrameDlg;
 class CGameFrameView;

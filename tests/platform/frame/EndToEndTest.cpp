@@ -5,11 +5,11 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/windowing/HeadlessHost.h"
 #include "platform/frame/GameFrameApp.h"
 #include "platform/frame/RecordingDialog.h"
 #include "platform/frame/SessionToken.h"
 #include "platform/testing/ScriptedServer.h"
+#include "platform/windowing/HeadlessHost.h"
 
 namespace {
 
