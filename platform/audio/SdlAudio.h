@@ -5,10 +5,9 @@
 // however long the music; SDL_mixer has one music stream, so a looping stream that starts stops
 // the one before. Other streams are short effects: decoded once into a sample chunk on their
 // first play, kept for the next, freed with the stream, each play on a mixer channel of its own
-// so several mix at once. Without an audio device Init fails, says so once through the log
-// sink, and every later call is a silent no-op.
+// so several mix at once. Without an audio device Init fails, says so once in the log
+// (platform/system/Log.h), and every later call is a silent no-op.
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -22,10 +21,7 @@ namespace platform {
 
 class SdlAudio final : public AudioService {
 public:
-    using LogSink = std::function<void(const std::string&)>;
-
-    // The sink receives the one line about a missing device; stderr when none is given.
-    explicit SdlAudio(LogSink log = {});
+    SdlAudio() = default;
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -54,9 +50,7 @@ private:
     bool OwnsMusic(AudioStream stream) const;
     void Halt(AudioStream id, Stream& s);
     static void Release(Stream& s);
-    void Log(const std::string& line) const;
 
-    LogSink m_log;
     bool m_ready = false;
     bool m_reportedNoDevice = false;
     AudioStream m_next = 1;
