@@ -123,7 +123,7 @@ public:
     void SetReplayMode(bool bReplay);
     void SetReplayClock(WORD wChairID, BYTE cbSeconds, bool bClearOthers);
     void SetReplayUser(BYTE index, const tagUserData* pUser);
-    void SetReplayPause(bool bPause) { m_bReplayPause = bPause; }
+    void SetReplayPause(bool bPause);
     void ShowTipMessage(const std::string& strText);
     void ShowNotice(const std::string& strText);
     // Stored for the dialog; the table draws no finishing order, TV names or trust requests.
@@ -281,6 +281,7 @@ protected:
 
 private:
     void ResetRoundData();
+    void UpdateReplayClockTimer();
     void SendToMain(UINT msg, WPARAM wParam, LPARAM lParam) const;
     void PlaceShowViews();
     void LayoutTVHands();

@@ -29,7 +29,11 @@ void CGameClientView::LayoutTableView(int nWidth, int nHeight) {
         m_bFirstLayout = false;
         m_CartManager.LoadConfig(GetConfigFolder(),
                                  dynamic_cast<ICartEventNoticy*>(AfxGetMainWnd()), m_rcView);
-        SetTimer(IDT_CART, 20);
+        // The sprite tick runs only while an animation plays (see OnTimer).
+        m_CartManager.SetStartHandler([this] {
+            if (!HasTimer(IDT_CART))
+                SetTimer(IDT_CART, 20);
+        });
     }
     // The buffer follows the window even when the file below is refused, so a paint never
     // copies from a buffer of the old size.

@@ -214,9 +214,22 @@ void CGameClientView::SetTVTitles(const char szText[6][32]) {
 
 void CGameClientView::SetReplayMode(bool bReplay) {
     m_bReplayMode = bReplay;
-    if (bReplay)
+    UpdateReplayClockTimer();
+}
+
+void CGameClientView::SetReplayPause(bool bPause) {
+    m_bReplayPause = bPause;
+    UpdateReplayClockTimer();
+}
+
+void CGameClientView::UpdateReplayClockTimer() {
+    // The second tick runs only while a replay clock counts down: no wake-ups otherwise.
+    const bool counting = m_bReplayMode && !m_bReplayPause &&
+                          std::any_of(std::begin(m_cbReplayClock), std::end(m_cbReplayClock),
+                                      [](BYTE clock) { return clock > 0; });
+    if (counting && !HasTimer(IDT_REPLAY_CLOCK))
         SetTimer(IDT_REPLAY_CLOCK, 1000);
-    else
+    else if (!counting)
         KillTimer(IDT_REPLAY_CLOCK);
 }
 
@@ -226,6 +239,7 @@ void CGameClientView::SetReplayClock(WORD wChairID, BYTE cbSeconds, bool bClearO
     if (bClearOthers)
         std::fill(std::begin(m_cbReplayClock), std::end(m_cbReplayClock), BYTE{0});
     m_cbReplayClock[wChairID] = cbSeconds;
+    UpdateReplayClockTimer();
 }
 
 void CGameClientView::SetReplayUser(BYTE index, const tagUserData* pUser) {

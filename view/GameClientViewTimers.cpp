@@ -34,6 +34,8 @@ void CGameClientView::OnTimer(UINT nIDEvent) {
         case IDT_CART:
             if (m_CartManager.OnTimer(false))
                 UpdateGameView(nullptr);
+            if (!m_CartManager.IsPlaying())
+                KillTimer(IDT_CART);
             return;
         case IDT_SHAKE: {
             // Right, back, down, back on screen: the origin is the copy's source point.
@@ -91,14 +93,15 @@ void CGameClientView::OnTimer(UINT nIDEvent) {
             UpdateGameView(nullptr);
             return;
         case IDT_REPLAY_CLOCK:
-            if (m_bReplayPause)
-                return;
-            for (BYTE& clock : m_cbReplayClock) {
-                if (clock > 0) {
-                    --clock;
-                    UpdateGameView(nullptr);
+            if (!m_bReplayPause) {
+                for (BYTE& clock : m_cbReplayClock) {
+                    if (clock > 0) {
+                        --clock;
+                        UpdateGameView(nullptr);
+                    }
                 }
             }
+            UpdateReplayClockTimer();
             return;
         default:
             CGameFrameView::WindowProc(WM_TIMER, nIDEvent, 0);

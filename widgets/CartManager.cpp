@@ -144,6 +144,19 @@ void CCartManager::Start(CCartData& data) {
     data.m_bDelayDone = false;
     data.m_nState = CART_STATE_PLAYING;
     data.Reset();
+    if (m_onStart)
+        m_onStart();
+}
+
+bool CCartManager::IsPlaying() const {
+    for (int i = 0; i < m_Datas.GetCount(); ++i) {
+        const CCartData* data = m_Datas.GetAt(i);
+        if (data == nullptr)
+            break;
+        if (data->m_nState == CART_STATE_PLAYING)
+            return true;
+    }
+    return false;
 }
 
 void CCartManager::Play(int id) {

@@ -4,6 +4,7 @@
 // animations, advances them on the view's 20 ms tick, draws the playing ones and reports their
 // events to the records' listener.
 
+#include <functional>
 #include <string>
 
 #include "platform/graphics/DC.h"
@@ -51,6 +52,11 @@ public:
     bool OnTimer(bool bForce);
     // Draws the current frame of every playing record, first to last (later ids on top).
     void Draw(CDC* pDC) const;
+    // Whether a record plays (delayed ones too): only then do ticks change anything.
+    bool IsPlaying() const;
+    // Called whenever a record starts playing, so the owner can start its tick timer; it stops
+    // the timer once IsPlaying() is false after a tick.
+    void SetStartHandler(std::function<void()> onStart) { m_onStart = std::move(onStart); }
     // pData's listener gets the event, when it has one.
     void Notify(int event, CCartData* pData);
 
@@ -66,4 +72,5 @@ private:
 
     CQVPtrList<CCartSprite> m_Sprites{10};
     CQVPtrList<CCartData> m_Datas{10};
+    std::function<void()> m_onStart;
 };

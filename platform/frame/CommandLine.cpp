@@ -1,8 +1,23 @@
 #include "platform/frame/CommandLine.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace platform {
+
+std::optional<std::string> CarryableArgument(const std::string& arg) {
+    const auto quotes = std::count(arg.begin(), arg.end(), '"');
+    if (quotes == 0) {
+        return QuoteArgument(arg);
+    }
+    const auto eq = arg.find('=');
+    // Only key="value" as a whole may hold quotes: its two own ones.
+    if (quotes == 2 && eq != std::string::npos && eq > 0 && eq + 2 < arg.size() &&
+        arg[eq + 1] == '"' && arg.back() == '"') {
+        return arg;
+    }
+    return std::nullopt;
+}
 
 std::string QuoteArgument(const std::string& arg) {
     const auto eq = arg.find('=');
@@ -22,10 +37,17 @@ std::string QuoteArgument(const std::string& arg) {
 CommandLine::CommandLine(std::string exePath, const std::vector<std::string>& args)
     : m_exePath(std::move(exePath)) {
     for (const std::string& arg : args) {
+        const std::optional<std::string> carried = CarryableArgument(arg);
+        if (!carried) {
+            m_refused.push_back("argument refused, the command line cannot carry its quote: " +
+                                arg);
+            continue;
+        }
+        m_args.push_back(arg);
         if (!m_arguments.empty()) {
             m_arguments += ' ';
         }
-        m_arguments += QuoteArgument(arg);
+        m_arguments += *carried;
     }
     m_fullLine = m_arguments.empty() ? m_exePath : m_exePath + ' ' + m_arguments;
 }
@@ -42,17 +64,34 @@ CommandLine CommandLine::FromMain(int argc, const char* const* argv, std::string
 }
 
 std::optional<std::string> CommandLine::Value(std::string_view key) const {
-    const auto at = m_arguments.find(key);
-    if (key.empty() || at == std::string::npos) {
+    if (key.empty()) {
         return std::nullopt;
     }
-    const auto start = at + key.size();
-    const auto end = m_arguments.find(' ', start);
-    return m_arguments.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    for (const std::string& arg : m_args) {
+        if (std::string_view(arg).substr(0, key.size()) == key) {
+            return arg.substr(key.size());
+        }
+    }
+    return std::nullopt;
+}
+
+std::size_t FindKeyAtArgumentStart(std::string_view line, std::string_view key) {
+    if (key.empty()) {
+        return std::string_view::npos;
+    }
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') {
+            quoted = !quoted;
+        } else if (!quoted && (i == 0 || line[i - 1] == ' ') && line.substr(i, key.size()) == key) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
 }
 
 WORD ParseGameAttribute(std::string_view line, std::string_view key) {
-    const auto at = key.empty() ? std::string_view::npos : line.find(key);
+    const auto at = FindKeyAtArgumentStart(line, key);
     if (at == std::string_view::npos) {
         return 0;
     }

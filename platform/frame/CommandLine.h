@@ -5,7 +5,12 @@
 // The shell has already split what the user typed, so the frame joins the arguments again. An
 // argument of the form key=value has its value put in double quotes (replay=/a b.rep becomes
 // replay="/a b.rep"), which is the form the game searches for; a value already in quotes stays
-// as it is, and any other argument holding a blank is quoted whole.
+// as it is, and any other argument holding a blank is quoted whole. An argument the line cannot
+// carry as it stands (a quote anywhere but around a whole value, which would end the value
+// early and open another file) is left out and reported in Refused().
+//
+// Keys match only at the start of an argument, so a value can never forge one: Value looks
+// through the arguments, ParseGameAttribute through the line outside quoted values.
 
 #include <optional>
 #include <string>
@@ -28,11 +33,16 @@ public:
     // The executable's path, a blank and the arguments; the path alone without arguments.
     const std::string& FullLine() const { return m_fullLine; }
 
-    // The text after key up to the next blank (empty when the key ends the line); nothing when
-    // the key is absent.
+    // The rest of the first argument that starts with key (empty when the key is all of it);
+    // nothing when no argument starts with it.
     std::optional<std::string> Value(std::string_view key) const;
 
+    // One message per argument left out of the line.
+    const std::vector<std::string>& Refused() const { return m_refused; }
+
 private:
+    std::vector<std::string> m_args;
+    std::vector<std::string> m_refused;
     std::string m_exePath;
     std::string m_arguments;
     std::string m_fullLine;
@@ -40,9 +50,14 @@ private:
 
 // Quotes one argument as described above.
 std::string QuoteArgument(const std::string& arg);
+// The argument as the rebuilt line carries it; nothing when its quotes make that impossible.
+std::optional<std::string> CarryableArgument(const std::string& arg);
+// Where key starts an argument of line outside quoted values; npos when it never does.
+std::size_t FindKeyAtArgumentStart(std::string_view line, std::string_view key);
 
-// The decimal number that follows key in line ("/Attribute:512" gives 512). 0 when the key is
-// absent, no digit follows it, or the number does not fit in 16 bits.
+// The decimal number that follows key where it starts an argument of line ("/Attribute:512"
+// gives 512). 0 when no argument starts with key, no digit follows it, or the number does not
+// fit in 16 bits.
 WORD ParseGameAttribute(std::string_view line, std::string_view key);
 
 // A whole decimal number of up to 32 bits; nothing for anything else.

@@ -120,6 +120,24 @@ std::optional<WireUser> DecodeUser(std::span<const BYTE> b, std::string* error) 
     return w;
 }
 
+std::optional<std::vector<BYTE>> EncodeHello(DWORD userId, std::string_view token) {
+    if (token.size() > kMaxSessionToken) {
+        return std::nullopt;
+    }
+    std::vector<BYTE> out;
+    le::Put16(out, kProtocolVersion);
+    le::Put16(out, 0);
+    le::Put32(out, kClientVersion);
+    le::Put32(out, userId);
+    le::Put16(out, static_cast<WORD>(token.size()));
+    out.insert(out.end(), token.begin(), token.end());
+    return out;
+}
+
+WORD WelcomeVersion(const FrameRecord& welcome) {
+    return le::Get16(welcome.payload, 0);
+}
+
 std::optional<std::string> CheckServerFrame(const FrameRecord& frame) {
     const std::size_t size = frame.payload.size();
     const auto bad = [&](const char* what) {
@@ -158,6 +176,11 @@ std::optional<std::string> CheckServerFrame(const FrameRecord& frame) {
         case FK_RESET_TABLE:
             return size == 0 ? std::nullopt
                              : std::optional<std::string>(bad("malformed table reset"));
+        case FK_WELCOME:
+            return size == 4 ? std::nullopt : std::optional<std::string>(bad("malformed welcome"));
+        case FK_KEEPALIVE:
+            return size == 0 ? std::nullopt
+                             : std::optional<std::string>(bad("malformed keep-alive"));
         default:
             return bad("unknown kind of frame");
     }

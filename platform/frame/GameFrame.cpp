@@ -1,14 +1,21 @@
 #include "platform/frame/GameFrame.h"
 
 #include "platform/frame/GameFrameDlg.h"
+#include "platform/windowing/Host.h"
 
 namespace platform {
 
 const char* const kLinkLostText = "与服务器的连接已断开。";
+const char* const kLinkTimedOutText = "与服务器的连接超时，已断开。";
+const char* const kVersionRefusedText = "服务器的协议版本与本程序不符，无法连接。";
 
 namespace {
 constexpr UINT kPollTimerId = 1;
+
+std::uint64_t NowMs() {
+    return Host::Current().GetClock().NowMs();
 }
+}  // namespace
 
 GameFrame::GameFrame(std::unique_ptr<ServerLink> link, std::optional<DWORD> meUserId)
     : m_link(std::move(link)), m_meUserId(meUserId), m_pollWindow([this](UINT) { Poll(); }) {
@@ -25,9 +32,13 @@ bool GameFrame::Connect() {
         ReportLinkClosed();
         return false;
     }
-    std::vector<BYTE> hello;
-    le::Put32(hello, m_meUserId.value_or(0));
-    m_link->Send(FrameRecord{FK_HELLO, 0, std::move(hello)});
+    m_connectedAtMs = m_lastReceivedMs = m_lastSentMs = NowMs();
+    std::optional<std::vector<BYTE>> hello = EncodeHello(m_meUserId.value_or(0), m_token);
+    if (!hello) {
+        Log("session token longer than " + std::to_string(kMaxSessionToken) + " bytes: none sent");
+        hello = EncodeHello(m_meUserId.value_or(0), {});
+    }
+    m_link->Send(FrameRecord{FK_HELLO, 0, std::move(*hello)});
     if (!m_pollWindow.Start(kPollTimerId, kPollIntervalMs)) {
         Log("no window for the link's poll timer");
         return false;
@@ -41,25 +52,94 @@ void GameFrame::Poll() {
     }
     m_polling = true;
     std::vector<FrameRecord> received;
-    m_link->Poll(received);
+    m_link->Poll(received, kMaxFramesPerPoll);
+    const std::uint64_t now = NowMs();
     for (const FrameRecord& frame : received) {
         if (m_link->GetState() == ServerLink::State::Closed && m_linkReported) {
             break;  // closed while delivering: the rest is dropped
         }
         if (const auto error = CheckServerFrame(frame)) {
-            Log("server link closed: " + *error);
-            m_linkReported = true;
-            m_link->Close(*error);
-            AddChat({ChatLine::Kind::System, kLinkLostText, 0, true});
+            CloseLink(*error, kLinkLostText);
             break;
         }
-        Dispatch(frame);
+        if (!m_welcomed || frame.kind == FK_WELCOME) {
+            if (!AcceptWelcome(frame)) {
+                break;
+            }
+            continue;
+        }
+        if (frame.kind != FK_KEEPALIVE) {
+            Dispatch(frame);
+        }
+    }
+    if (m_link->GetState() != ServerLink::State::Closed) {
+        CheckTimeouts(now, !received.empty());
     }
     if (m_link->GetState() == ServerLink::State::Closed) {
         ReportLinkClosed();
         m_pollWindow.Stop(kPollTimerId);
     }
     m_polling = false;
+}
+
+bool GameFrame::AcceptWelcome(const FrameRecord& frame) {
+    if (m_welcomed) {
+        CloseLink("a second welcome", kLinkLostText);
+        return false;
+    }
+    if (frame.kind != FK_WELCOME) {
+        CloseLink("the server answered the hello with a frame of kind " +
+                      std::to_string(frame.kind) + ", not a welcome: it does not speak version " +
+                      std::to_string(kProtocolVersion),
+                  kVersionRefusedText);
+        return false;
+    }
+    if (WelcomeVersion(frame) != kProtocolVersion) {
+        CloseLink("the server speaks protocol version " + std::to_string(WelcomeVersion(frame)) +
+                      ", this client version " + std::to_string(kProtocolVersion),
+                  kVersionRefusedText);
+        return false;
+    }
+    m_welcomed = true;
+    return true;
+}
+
+void GameFrame::CheckTimeouts(std::uint64_t now, bool receivedFrames) {
+    if (receivedFrames) {
+        m_lastReceivedMs = now;
+    }
+    if (receivedFrames || m_link->BufferedBytes() == 0) {
+        m_partialSinceMs.reset();
+    } else if (!m_partialSinceMs) {
+        m_partialSinceMs = now;
+    }
+    const auto seconds = [](std::uint64_t ms) { return std::to_string(ms / 1000) + " s"; };
+    if (!m_welcomed) {
+        if (now - m_connectedAtMs >= kConnectTimeoutMs) {
+            CloseLink(
+                m_link->GetState() == ServerLink::State::Connecting
+                    ? "time-out: the connection was not made within " + seconds(kConnectTimeoutMs)
+                    : "time-out: no welcome within " + seconds(kConnectTimeoutMs),
+                kLinkTimedOutText);
+        }
+        return;
+    }
+    if (m_partialSinceMs && now - *m_partialSinceMs >= kPartialFrameTimeoutMs) {
+        CloseLink("time-out: part of a frame and no more for " + seconds(kPartialFrameTimeoutMs),
+                  kLinkTimedOutText);
+    } else if (now - m_lastReceivedMs >= kIdleTimeoutMs) {
+        CloseLink("time-out: nothing from the server for " + seconds(kIdleTimeoutMs),
+                  kLinkTimedOutText);
+    } else if (now - m_lastSentMs >= kKeepAliveMs) {
+        SendFrame(FK_CLIENT_KEEPALIVE, 0, {});
+    }
+}
+
+void GameFrame::CloseLink(const std::string& why, const char* chatText) {
+    Log("server link closed: " + why);
+    m_linkReported = true;
+    m_link->Close(why);
+    AddChat({ChatLine::Kind::System, chatText, 0, true});
 }
 
 void GameFrame::ReportLinkClosed() {
@@ -88,12 +168,9 @@ void GameFrame::Dispatch(const FrameRecord& frame) {
     const bool forDialog = frame.kind == FK_GAME || frame.kind == FK_SCENE;
     if (forDialog && m_meUserId && GetMeUserData() == nullptr) {
         if (m_held.size() >= kMaxHeldFrames) {
-            const std::string why = "no user record for user " + std::to_string(*m_meUserId) +
-                                    " before " + std::to_string(kMaxHeldFrames) + " frames";
-            Log("server link closed: " + why);
-            m_linkReported = true;
-            m_link->Close(why);
-            AddChat({ChatLine::Kind::System, kLinkLostText, 0, true});
+            CloseLink("no user record for user " + std::to_string(*m_meUserId) + " before " +
+                          std::to_string(kMaxHeldFrames) + " frames",
+                      kLinkLostText);
             m_held.clear();
             return;
         }
@@ -168,6 +245,7 @@ bool GameFrame::SendFrame(WORD kind, WORD sub, std::vector<BYTE> payload) {
     if (!m_link || m_link->GetState() == ServerLink::State::Closed) {
         return false;
     }
+    m_lastSentMs = NowMs();
     return m_link->Send(FrameRecord{kind, sub, std::move(payload)});
 }
 
@@ -201,6 +279,9 @@ void GameFrame::AllowUserLookon(DWORD userId, bool allow) {
 }
 
 void GameFrame::AddChat(ChatLine line) {
+    if (m_chat.size() >= kMaxChatLines) {
+        m_chat.pop_front();
+    }
     m_chat.push_back(line);
     if (m_chatListener) {
         m_chatListener(m_chat.back());

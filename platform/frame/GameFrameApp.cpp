@@ -1,7 +1,8 @@
 #include "platform/frame/GameFrameApp.h"
 
-#include "platform/system/Paths.h"
+#include "platform/frame/SessionToken.h"
 #include "platform/frame/TcpServerLink.h"
+#include "platform/system/Paths.h"
 
 namespace {
 // The application object, as the game's global theApp; one at a time.
@@ -49,13 +50,25 @@ std::unique_ptr<platform::GameFrame> CGameFrameApp::CreateFrame() {
             link = std::make_unique<platform::TcpServerLink>(*address);
         }
     }
+    const bool linked = link != nullptr;
     auto frame = std::make_unique<platform::GameFrame>(std::move(link), me);
+    if (linked) {
+        platform::SessionTokenResult session = platform::TakeSessionToken();
+        if (!session.error.empty()) {
+            frame->Log(session.error + ": none sent");
+        }
+        frame->SetSessionToken(session.token.value_or(""));
+    }
     if (!frame->Link() && m_commandLine.Value("/Server:")) {
         frame->Log("not a server address: " + *m_commandLine.Value("/Server:"));
     }
     if (!m_pendingLog.empty()) {
         frame->Log(m_pendingLog);
         m_pendingLog.clear();
+    }
+    for (const std::string& refused : m_commandLine.Refused()) {
+        frame->Log(refused);
+        frame->InsertSystemString(refused);
     }
     return frame;
 }

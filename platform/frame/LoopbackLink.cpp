@@ -6,7 +6,7 @@ bool LoopbackLink::Connect() {
     if (m_state == State::Closed) {
         return false;
     }
-    m_state = State::Open;
+    m_state = m_holdConnecting ? State::Connecting : State::Open;
     return true;
 }
 
@@ -18,18 +18,25 @@ bool LoopbackLink::Send(const FrameRecord& frame) {
     return true;
 }
 
-void LoopbackLink::Poll(std::vector<FrameRecord>& received) {
+void LoopbackLink::Poll(std::vector<FrameRecord>& received, std::size_t maxFrames) {
+    if (m_state == State::Connecting && !m_holdConnecting) {
+        m_state = State::Open;
+    }
     if (m_state != State::Open) {
         return;
     }
     m_decoder.Feed(m_incoming);
     m_incoming.clear();
-    while (auto frame = m_decoder.Next()) {
+    for (std::size_t n = 0; n < maxFrames; ++n) {
+        auto frame = m_decoder.Next();
+        if (!frame) {
+            break;
+        }
         received.push_back(std::move(*frame));
     }
     if (m_decoder.Failed()) {
         Close(m_decoder.Error());
-    } else if (m_dropped) {
+    } else if (m_dropped && m_decoder.Buffered() == 0) {
         Close(m_dropReason);
     }
 }

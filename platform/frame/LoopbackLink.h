@@ -17,7 +17,9 @@ public:
     bool Connect() override;
     State GetState() const override { return m_state; }
     bool Send(const FrameRecord& frame) override;
-    void Poll(std::vector<FrameRecord>& received) override;
+    using ServerLink::Poll;
+    void Poll(std::vector<FrameRecord>& received, std::size_t maxFrames) override;
+    std::size_t BufferedBytes() const override { return m_incoming.size() + m_decoder.Buffered(); }
     void Close(const std::string& reason) override;
     const std::string& CloseReason() const override { return m_reason; }
 
@@ -26,6 +28,8 @@ public:
     void Push(WORD kind, WORD sub, std::vector<BYTE> payload = {});
     // Raw bytes, to send what no encoder makes (a bad header, a frame cut in two).
     void PushBytes(std::span<const BYTE> bytes);
+    // Connect leaves the link connecting (a server that never accepts) while this is set.
+    void HoldConnecting(bool hold) { m_holdConnecting = hold; }
     // The server drops the connection; the client sees it at its next Poll.
     void Drop(const std::string& reason);
     // Frames the client sent, oldest first, and forgets them.
@@ -39,6 +43,7 @@ private:
     FrameDecoder m_decoder;
     std::vector<FrameRecord> m_sent;
     bool m_dropped = false;
+    bool m_holdConnecting = false;
     std::string m_dropReason;
 };
 

@@ -149,23 +149,37 @@ void TcpServerLink::Flush() {
     m_out.erase(m_out.begin(), m_out.begin() + static_cast<std::ptrdiff_t>(sent));
 }
 
-void TcpServerLink::Read(std::vector<FrameRecord>& received) {
+void TcpServerLink::Read(std::vector<FrameRecord>& received, std::size_t maxFrames) {
     BYTE buffer[16384];
+    std::size_t taken = 0;
+    // Frames decoded but not yet handed over come first; no more is read while they wait.
+    const auto drain = [&] {
+        while (taken < maxFrames) {
+            auto frame = m_decoder.Next();
+            if (!frame) {
+                break;
+            }
+            received.push_back(std::move(*frame));
+            ++taken;
+        }
+        if (m_decoder.Failed()) {
+            Close(m_decoder.Error());
+            return false;
+        }
+        return taken < maxFrames;
+    };
     for (std::size_t total = 0; total < kMaxReadPerPoll;) {
+        if (!drain()) {
+            return;
+        }
         const ssize_t n = ::recv(m_fd, buffer, sizeof(buffer), 0);
         if (n > 0) {
             total += static_cast<std::size_t>(n);
             m_decoder.Feed(std::span<const BYTE>(buffer, static_cast<std::size_t>(n)));
-            while (auto frame = m_decoder.Next()) {
-                received.push_back(std::move(*frame));
-            }
-            if (m_decoder.Failed()) {
-                Close(m_decoder.Error());
-                return;
-            }
             continue;
         }
         if (n == 0) {
+            // drain() has handed over every whole frame: what is left is part of one.
             Close(m_decoder.Buffered() > 0 ? "the server closed the connection inside a frame"
                                            : "the server closed the connection");
             return;
@@ -178,9 +192,10 @@ void TcpServerLink::Read(std::vector<FrameRecord>& received) {
         }
         return;
     }
+    drain();
 }
 
-void TcpServerLink::Poll(std::vector<FrameRecord>& received) {
+void TcpServerLink::Poll(std::vector<FrameRecord>& received, std::size_t maxFrames) {
     if (m_state == State::Connecting) {
         FinishConnect();
     }
@@ -189,7 +204,7 @@ void TcpServerLink::Poll(std::vector<FrameRecord>& received) {
     }
     Flush();
     if (m_state == State::Open) {
-        Read(received);
+        Read(received, maxFrames);
     }
 }
 

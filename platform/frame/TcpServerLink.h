@@ -32,7 +32,9 @@ public:
     bool Connect() override;
     State GetState() const override { return m_state; }
     bool Send(const FrameRecord& frame) override;
-    void Poll(std::vector<FrameRecord>& received) override;
+    using ServerLink::Poll;
+    void Poll(std::vector<FrameRecord>& received, std::size_t maxFrames) override;
+    std::size_t BufferedBytes() const override { return m_decoder.Buffered(); }
     void Close(const std::string& reason) override;
     const std::string& CloseReason() const override { return m_reason; }
 
@@ -45,7 +47,7 @@ public:
 private:
     void FinishConnect();
     void Flush();
-    void Read(std::vector<FrameRecord>& received);
+    void Read(std::vector<FrameRecord>& received, std::size_t maxFrames);
 
     ServerAddress m_address;
     State m_state = State::Idle;

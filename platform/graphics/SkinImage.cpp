@@ -2,23 +2,36 @@
 
 #include <algorithm>
 
+#include "platform/graphics/PictureCache.h"
 #include "platform/graphics/RasterDC.h"
 
 bool CSkinImage::LoadFromFile(const char* path) {
     if (path == nullptr) {
-        surface_.Destroy();
+        Destroy();
         return false;
     }
-    std::string name(path);
-    std::replace(name.begin(), name.end(), '\\', '/');
-    if (!surface_.LoadPng(name))
-        return false;
-    surface_.SetName(path);
-    return true;
+    std::shared_ptr<const platform::Surface> picture = platform::PictureCache::Process().Load(path);
+    Destroy();
+    shared_ = std::move(picture);
+    return shared_ != nullptr;
 }
 
 bool CSkinImage::Create(int w, int h) {
+    shared_.reset();
     return surface_.Create(w, h);
+}
+
+void CSkinImage::Destroy() {
+    shared_.reset();
+    surface_.Destroy();
+}
+
+platform::Surface& CSkinImage::GetSurface() {
+    if (shared_) {
+        surface_ = shared_->Clone();
+        shared_.reset();
+    }
+    return surface_;
 }
 
 bool CSkinImage::Draw(CDC* pDC, int x, int y) const {
@@ -48,14 +61,14 @@ bool CSkinImage::Draw(CDC* pDC,
         __builtin_add_overflow(ySrc, cySrc, &srcBottom)) {
         return true;
     }
-    pDC->AlphaBlend(CRect(x, y, right, bottom), surface_, CRect(xSrc, ySrc, srcRight, srcBottom));
+    pDC->AlphaBlend(CRect(x, y, right, bottom), Pixels(), CRect(xSrc, ySrc, srcRight, srcBottom));
     return true;
 }
 
 bool CSkinImage::Draw(CDC* pDC, const CRect& rc) const {
     if (pDC == nullptr || IsNull())
         return false;
-    pDC->AlphaBlend(rc, surface_, surface_.Bounds());
+    pDC->AlphaBlend(rc, Pixels(), Pixels().Bounds());
     return true;
 }
 
@@ -66,14 +79,15 @@ bool CSkinImage::BitBlt(CDC* pDC, int x, int y) const {
 bool CSkinImage::BitBlt(CDC* pDC, int x, int y, int cx, int cy, int xSrc, int ySrc) const {
     if (pDC == nullptr || IsNull())
         return false;
-    pDC->BitBlt(x, y, cx, cy, surface_, xSrc, ySrc);
+    pDC->BitBlt(x, y, cx, cy, Pixels(), xSrc, ySrc);
     return true;
 }
 
 std::unique_ptr<CDC> CSkinImage::GetDC(CDC* compatible) {
     if (IsNull())
         return nullptr;
+    platform::Surface& target = GetSurface();
     if (compatible != nullptr)
-        return compatible->CreateCompatibleDC(surface_);
-    return std::make_unique<platform::RasterDC>(surface_);
+        return compatible->CreateCompatibleDC(target);
+    return std::make_unique<platform::RasterDC>(target);
 }

@@ -9,22 +9,23 @@
 
 // Empty after construction, after Destroy and after a failed load: size 0, draws nothing.
 // Pixels are premultiplied at load; a picture without alpha gets alpha 255, so every draw
-// form blends with per-pixel alpha.
+// form blends with per-pixel alpha. A loaded picture shares the process's decoded pixels of
+// its file (platform::PictureCache) until it is written to: then it gets its own copy.
 class CSkinImage {
 public:
     CSkinImage() = default;
 
-    // Reads a PNG; the game's backslash-separated names are accepted. Replaces a held picture;
-    // on failure the picture is empty and false is returned.
+    // Reads a PNG (decoded once per file and process); the game's backslash-separated names are
+    // accepted. Replaces a held picture; on failure the picture is empty and false is returned.
     bool LoadFromFile(const char* path);
     bool LoadFromFile(const std::string& path) { return LoadFromFile(path.c_str()); }
     // A w x h picture, fully transparent: an off-screen surface to draw into (GetDC).
     bool Create(int w, int h);
-    void Destroy() { surface_.Destroy(); }
+    void Destroy();
 
-    bool IsNull() const { return surface_.IsNull(); }
-    int GetWidth() const { return surface_.Width(); }
-    int GetHeight() const { return surface_.Height(); }
+    bool IsNull() const { return Pixels().IsNull(); }
+    int GetWidth() const { return Pixels().Width(); }
+    int GetHeight() const { return Pixels().Height(); }
 
     // Alpha blends: false for an empty picture, else true, also when the part lies outside
     // the picture and nothing is drawn.
@@ -46,9 +47,13 @@ public:
     // Null for an empty picture. The picture must outlive the canvas.
     std::unique_ptr<CDC> GetDC(CDC* compatible = nullptr);
 
-    platform::Surface& GetSurface() { return surface_; }
-    const platform::Surface& GetSurface() const { return surface_; }
+    // The pixels to write to: a shared picture is copied first.
+    platform::Surface& GetSurface();
+    const platform::Surface& GetSurface() const { return Pixels(); }
 
 private:
-    platform::Surface surface_;
+    const platform::Surface& Pixels() const { return shared_ ? *shared_ : surface_; }
+
+    std::shared_ptr<const platform::Surface> shared_;  // a loaded picture, as decoded
+    platform::Surface surface_;                        // pixels of this picture's own
 };

@@ -101,6 +101,15 @@ void GtkChatPane::Append(const ChatLine& line) {
     } else {
         gtk_text_buffer_insert(m_buffer, &end, text.c_str(), -1);
     }
+    // The pane keeps as many lines as the frame's history, the oldest going first.
+    const int extra =
+        gtk_text_buffer_get_line_count(m_buffer) - 1 - static_cast<int>(GameFrame::kMaxChatLines);
+    if (extra > 0) {
+        GtkTextIter start, cut;
+        gtk_text_buffer_get_start_iter(m_buffer, &start);
+        gtk_text_buffer_get_iter_at_line(m_buffer, &cut, extra);
+        gtk_text_buffer_delete(m_buffer, &start, &cut);
+    }
     gtk_text_buffer_get_end_iter(m_buffer, &end);
     GtkTextMark* mark = gtk_text_buffer_get_insert(m_buffer);
     gtk_text_buffer_place_cursor(m_buffer, &end);

@@ -170,8 +170,11 @@ struct GtkCallbacks {
         auto* peer = static_cast<GtkPeer*>(data);
         CWnd& wnd = *peer->wnd;
         const bool stale = wnd.GetSurface().Size() != wnd.GetClientRect().Size();
+        // A paint run here is presented by this draw: it must not queue another one.
+        peer->host->m_presenting = &wnd;
         if (!peer->host->Loop().RunPaint(wnd.GetSerial()) && stale)
             wnd.PaintNow();
+        peer->host->m_presenting = nullptr;
         const Surface& surface = wnd.GetSurface();
         if (surface.IsNull())
             return FALSE;
@@ -585,6 +588,8 @@ void GtkHost::OnPaintRequested(CWnd& wnd) {
 }
 
 void GtkHost::OnWindowPainted(CWnd& wnd) {
+    if (&wnd == m_presenting)
+        return;
     if (GtkPeer* peer = PeerOf(wnd))
         gtk_widget_queue_draw(peer->area);
 }

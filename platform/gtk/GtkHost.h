@@ -73,6 +73,8 @@ private:
     std::map<const CWnd*, GMainLoop*> m_modalLoops;
     std::map<const CWnd*, std::unique_ptr<GtkPeer>> m_peers;
     bool m_grabbed = false;
+    // The window whose surface GTK's draw is presenting now: its paint needs no further draw.
+    const CWnd* m_presenting = nullptr;
 
     GtkPeer* PeerOf(const CWnd& wnd) const;
     void SyncControl(GtkPeer& peer, std::size_t index);

@@ -33,6 +33,9 @@ const std::map<std::string, WORD>& KindNames() {
         {"continue", FK_CONTINUE_MATCH},
         {"allow_lookon", FK_ALLOW_LOOKON},
         {"leave", FK_LEAVE},
+        {"welcome", FK_WELCOME},
+        {"keepalive", FK_KEEPALIVE},
+        {"client_keepalive", FK_CLIENT_KEEPALIVE},
     };
     return names;
 }
@@ -227,11 +230,14 @@ bool ScriptedServer::WriteAll(const std::vector<BYTE>& bytes) {
 
 // Reads until a whole frame is there; false (with the reason) on a time-out, an error, or when
 // the client closes the connection (why is then "closed").
-bool ScriptedServer::ReadFrame(FrameRecord& frame, std::string& why) {
+bool ScriptedServer::ReadFrame(FrameRecord& frame, std::string& why, bool keepAlives) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepTimeoutMs);
     for (;;) {
         if (auto f = m_decoder.Next()) {
+            if (f->kind == FK_CLIENT_KEEPALIVE && !keepAlives) {
+                continue;
+            }
             frame = std::move(*f);
             return true;
         }
@@ -292,7 +298,7 @@ void ScriptedServer::Run() {
             case ScriptStep::Kind::Expect: {
                 FrameRecord got;
                 std::string why;
-                ok = ReadFrame(got, why);
+                ok = ReadFrame(got, why, step.frame.kind == FK_CLIENT_KEEPALIVE);
                 if (!ok) {
                     Fail(step, "expected a frame: " + why);
                     break;
@@ -313,7 +319,7 @@ void ScriptedServer::Run() {
             case ScriptStep::Kind::Closed: {
                 FrameRecord got;
                 std::string why;
-                if (ReadFrame(got, why)) {
+                if (ReadFrame(got, why, false)) {
                     std::lock_guard<std::mutex> lock(m_mutex);
                     m_received.push_back(got);
                     ok = false;

@@ -6,11 +6,13 @@
 // Script lines (blank lines and lines starting with # are skipped):
 //   send <kind> <sub> <payload>     a frame to the client
 //   raw <bytes>                      bytes to the client as they stand (a broken frame)
-//   expect <kind> <sub> <payload>   the next frame from the client must be exactly this
+//   expect <kind> <sub> <payload>   the next frame from the client must be exactly this (the
+//                                    client's keep-alives are passed over unless expected)
 //   closed                           the client must close the connection next
 // <kind> is a number or a name (game, scene, user_enter, user_leave, user_status, user_score,
-// lookon, system_text, table_info, reset, hello, command, ready, continue, allow_lookon,
-// leave); <sub> a decimal number; <payload> and <bytes> hex digits ("-" for none).
+// lookon, system_text, table_info, reset, welcome, keepalive, hello, command, ready,
+// continue, allow_lookon, leave, client_keepalive); <sub> a decimal number; <payload> and <bytes>
+// hex digits ("-" for none).
 
 #include <atomic>
 #include <cstdint>
@@ -68,7 +70,7 @@ public:
 
 private:
     void Run();
-    bool ReadFrame(FrameRecord& frame, std::string& why);
+    bool ReadFrame(FrameRecord& frame, std::string& why, bool keepAlives);
     bool WriteAll(const std::vector<BYTE>& bytes);
     void Fail(const ScriptStep& step, const std::string& why);
 

@@ -301,6 +301,10 @@ bool CWnd::KillTimer(UINT id) {
     return m_host->Loop().KillTimer(m_serial, id);
 }
 
+bool CWnd::HasTimer(UINT id) const {
+    return IsWindow() && m_host->Loop().HasTimer(m_serial, id);
+}
+
 void CWnd::Invalidate(bool /*erase*/) {
     if (IsWindow())
         m_host->Loop().RequestPaint(m_serial);

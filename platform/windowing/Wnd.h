@@ -105,6 +105,8 @@ public:
     UINT SetTimer(UINT id, UINT elapseMs);
     // False when no such timer ran; harmless either way.
     bool KillTimer(UINT id);
+    // Whether the timer runs, so a caller can start it without restarting it.
+    bool HasTimer(UINT id) const;
 
     // Asks for a repaint of the whole client area. Calls coalesce: the window gets one WM_PAINT
     // when the host next runs its paints.

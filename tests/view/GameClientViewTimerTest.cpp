@@ -112,18 +112,43 @@ TEST_F(ViewTimerTest, ReplayClocksCountDownUnlessPaused) {
     EXPECT_EQ(v.m_cbReplayClock[1], 3);
 }
 
+// Nothing wakes the loop while no clock counts down: at rest, paused, or run down to zero.
+TEST_F(ViewTimerTest, ReplayClockTimerRunsOnlyWhileAClockCountsDown) {
+    const auto idle = [&] { return !h.host.Loop().NextTimerDue().has_value(); };
+    v.SetReplayMode(true);
+    EXPECT_TRUE(idle());
+    v.SetReplayClock(2, 2, true);
+    EXPECT_FALSE(idle());
+    v.SetReplayPause(true);
+    EXPECT_TRUE(idle());
+    v.SetReplayPause(false);
+    h.host.Advance(2000);
+    EXPECT_EQ(v.m_cbReplayClock[2], 0);
+    EXPECT_TRUE(idle());
+}
+
 TEST(ViewSpriteTimerTest, SpriteTickRepaintsOnlyWhileAnAnimationRuns) {
     // The built resource folder holds the sprite list, loaded at the first layout.
     ViewHarness h(MORVELT_RESOURCE_DIR);
     CGameClientView& v = *h.view;
     ASSERT_GT(v.m_CartManager.GetCount(), 4);
     h.frame.ClearRecords();
-    h.host.Advance(200);  // ten ticks, nothing playing
+    // Nothing playing: no timer at all, so the loop sleeps.
+    EXPECT_FALSE(h.host.Loop().NextTimerDue().has_value());
+    h.host.Advance(200);
     EXPECT_EQ(h.frame.RepaintCount(), 0);
     v.m_CartManager.Play(4);  // a bomb at the top seat's point
-    h.host.Advance(200);
+    const std::uint64_t firstTick = h.host.Loop().NowMs() + 20;
+    h.host.Advance(10);
+    v.m_CartManager.Play(4);  // a restart keeps the tick's phase
+    EXPECT_EQ(h.host.Loop().NextTimerDue(), firstTick);
+    h.host.Advance(190);
     EXPECT_GT(h.frame.RepaintCount(), 0);
     EXPECT_EQ(v.m_CartManager.Find(4)->m_ptSrc, v.m_ptCartBomb[0]);
+    // Once the last animation stops, the next tick is the last one.
+    v.m_CartManager.StopAll();
+    h.host.Advance(20);
+    EXPECT_FALSE(h.host.Loop().NextTimerDue().has_value());
 }
 
 }  // namespace

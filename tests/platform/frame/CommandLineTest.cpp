@@ -20,15 +20,24 @@ TEST(CommandLineTest, RebuildsTheLineTheGameParses) {
         {{"/Attribute:4", "replay=/p q/a.rep", "/UserID:7"},
          "/Attribute:4 replay=\"/p q/a.rep\" /UserID:7"},
         {{"two words"}, "\"two words\""},
-        {{"say \"hi\" there"}, "say \"hi\" there"},
+        // Quotes the line cannot carry: the argument is left out, the others stay.
+        {{"say \"hi\" there", "/UserID:7"}, "/UserID:7"},
+        {{"replay=/home/u/a\"b.rep"}, ""},
+        {{"replay=\"/a\"b.rep\""}, ""},
+        {{"a\"b"}, ""},
     };
     for (const Case& c : cases) {
         const CommandLine line("/opt/morvelt/bin/morvelt", c.args);
         EXPECT_EQ(line.Arguments(), c.arguments);
-        const std::string full = c.args.empty() ? std::string("/opt/morvelt/bin/morvelt")
-                                                : "/opt/morvelt/bin/morvelt " + line.Arguments();
+        const std::string full = line.Arguments().empty()
+                                     ? std::string("/opt/morvelt/bin/morvelt")
+                                     : "/opt/morvelt/bin/morvelt " + line.Arguments();
         EXPECT_EQ(line.FullLine(), full);
     }
+    const CommandLine refused("/bin/morvelt", {"replay=/home/u/a\"b.rep"});
+    ASSERT_EQ(refused.Refused().size(), 1u);
+    EXPECT_NE(refused.Refused()[0].find("/home/u/a\"b.rep"), std::string::npos);
+    EXPECT_EQ(refused.Value("replay="), std::nullopt);
 }
 
 TEST(CommandLineTest, FromMainSkipsTheProgramName) {
@@ -44,6 +53,14 @@ TEST(CommandLineTest, KeyValues) {
     EXPECT_EQ(line.Value("/UserID:"), "42");
     EXPECT_EQ(line.Value("/Empty:"), "");
     EXPECT_EQ(line.Value("/Missing:"), std::nullopt);
+
+    // A key inside another argument's value is no key.
+    const CommandLine forged("/bin/morvelt", {"replay=/home/u/Server:10.9.8.7:7000 a.rep",
+                                              "x/UserID:9", "name=/UserID:8"});
+    EXPECT_EQ(forged.Value("/Server:"), std::nullopt);
+    EXPECT_EQ(forged.Value("Server:"), std::nullopt);
+    EXPECT_EQ(forged.Value("/UserID:"), std::nullopt);
+    EXPECT_EQ(forged.Value("replay="), "/home/u/Server:10.9.8.7:7000 a.rep");
 }
 
 TEST(CommandLineTest, GameAttribute) {
@@ -60,6 +77,11 @@ TEST(CommandLineTest, GameAttribute) {
         {"/Attribute:65535", 65535},
         {"/Attribute:65536", 0},
         {"/Attribute:99999999999999999999", 0},
+        // Only at the start of an argument, never inside a quoted value.
+        {"replay=\"/x /Attribute:77.rep\"", 0},
+        {"replay=\"/x/Attribute:77.rep\"", 0},
+        {"x/Attribute:77", 0},
+        {"replay=\"/x /Attribute:77.rep\" /Attribute:5", 5},
         {"", 0},
     };
     for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include "platform/windowing/HeadlessHost.h"
 #include "platform/frame/GameFrameApp.h"
 #include "platform/frame/RecordingDialog.h"
+#include "platform/frame/SessionToken.h"
 #include "platform/testing/ScriptedServer.h"
 
 namespace {
@@ -46,8 +47,11 @@ TEST(EndToEndTest, FrameTalksToTheScriptedServerOverTcp) {
         answer[i] = static_cast<BYTE>(255 - i);
     }
     const std::string script =
-        "# who we are, then the table\n"
-        "expect hello 0 0c000000\n"
+        "# who we are (the token from the launcher's variable), then the table\n"
+        "expect hello 0 " +
+        ToHex(*EncodeHello(12, "s3cret-token")) +
+        "\n"
+        "send welcome 0 02000000\n"
         "send table_info 0 04000000\n"
         "send user_enter 0 " +
         UserHex(10, 0, "east") +
@@ -82,7 +86,9 @@ TEST(EndToEndTest, FrameTalksToTheScriptedServerOverTcp) {
     TcpApp app;
     app.SetCommandLine(CommandLine("/opt/morvelt/morvelt",
                                    {"/Server:" + server.Address(), "/UserID:12", "/Attribute:4"}));
+    ::setenv(kSessionTokenVariable, "s3cret-token", 1);
     ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(std::getenv(kSessionTokenVariable), nullptr) << "no later program inherits it";
     app.dialog->onGame = [&](WORD sub) {
         if (sub == 101) {
             app.dialog->SendData(2, answer.data(), static_cast<WORD>(answer.size()));
@@ -106,6 +112,7 @@ TEST(EndToEndTest, FrameTalksToTheScriptedServerOverTcp) {
     EXPECT_EQ(app.dialog->GetMeChairID(), 2);
     ASSERT_EQ(app.log.size(), 1u);
     EXPECT_NE(app.log[0].find("unknown kind"), std::string::npos) << app.log[0];
+    EXPECT_EQ(app.log[0].find("s3cret"), std::string::npos);
     ASSERT_EQ(app.GetFrame()->Chat().size(), 1u);
     EXPECT_EQ(app.GetFrame()->Chat()[0].text, kLinkLostText);
     EXPECT_TRUE(app.dialog->IsWindow());  // the table stays open
@@ -125,6 +132,40 @@ TEST(EndToEndTest, NoServerListeningIsALostLinkNotACrash) {
     ASSERT_EQ(app.GetFrame()->Chat().size(), 1u);
     EXPECT_EQ(app.GetFrame()->Chat()[0].text, kLinkLostText);
     EXPECT_EQ(app.log.size(), 1u);
+}
+
+// Against a real socket: a server of another version is refused, and one that sends half a
+// frame and then nothing is hung up on once the partial-frame time-out passes on the virtual
+// clock.
+TEST(EndToEndTest, VersionMismatchAndHalfAFrameOverTcp) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"expect hello 0 " + ToHex(*EncodeHello(5, "")) + "\nsend welcome 0 01000000\nclosed\n",
+         kVersionRefusedText},
+        {"expect hello 0 " + ToHex(*EncodeHello(5, "")) +
+             "\nsend welcome 0 02000000\nraw 01006500200001020304\nclosed\n",
+         kLinkTimedOutText},
+    };
+    for (const auto& [script, chat] : cases) {
+        auto steps = ParseServerScript(script);
+        ASSERT_TRUE(steps.has_value());
+        ScriptedServer server(std::move(*steps));
+        ASSERT_TRUE(server.Start());
+        HeadlessHost host;
+        TcpApp app;
+        app.SetCommandLine(
+            CommandLine("/opt/morvelt/morvelt", {"/Server:" + server.Address(), "/UserID:5"}));
+        ASSERT_TRUE(app.InitInstance());
+        for (int i = 0; i < 20000 && !server.Done(); ++i) {
+            host.Advance(GameFrame::kPollIntervalMs);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        server.Join();
+        EXPECT_TRUE(server.Passed()) << (server.Failures().empty() ? "" : server.Failures()[0]);
+        ASSERT_EQ(app.log.size(), 1u) << chat;
+        ASSERT_EQ(app.GetFrame()->Chat().size(), 1u) << app.log[0];
+        EXPECT_EQ(app.GetFrame()->Chat()[0].text, chat) << app.log[0];
+        app.ExitInstance();
+    }
 }
 
 TEST(EndToEndTest, ScriptErrorsNameTheLine) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "platform/windowing/HeadlessHost.h"
@@ -27,11 +28,18 @@ tagUserData User(DWORD id, WORD chair, const char* name, BYTE status = US_SIT) {
 // The application over a loopback link; the test plays the server.
 class LoopbackApp : public CGameFrameApp {
 public:
-    explicit LoopbackApp(DWORD me) : m_me(me) {}
+    // welcome: the server answers the hello at once with our protocol version; holdConnecting:
+    // the connection is never made.
+    explicit LoopbackApp(DWORD me, bool welcome = true, bool holdConnecting = false)
+        : m_me(me), m_welcome(welcome), m_holdConnecting(holdConnecting) {}
     CGameFrameDlg* CreateGameFrameDlg() override { return dialog = new RecordingDialog; }
     std::unique_ptr<GameFrame> CreateFrame() override {
         auto owned = std::make_unique<LoopbackLink>();
         link = owned.get();
+        link->HoldConnecting(m_holdConnecting);
+        if (m_welcome) {
+            link->Push(FK_WELCOME, 0, {kProtocolVersion, 0, 0, 0});
+        }
         auto frame = std::make_unique<GameFrame>(std::move(owned), m_me);
         frame->SetLogSink([this](const std::string& line) { log.push_back(line); });
         return frame;
@@ -43,6 +51,8 @@ public:
 
 private:
     DWORD m_me;
+    bool m_welcome;
+    bool m_holdConnecting;
 };
 
 class GameFrameTest : public ::testing::Test {
@@ -70,7 +80,9 @@ TEST_F(GameFrameTest, OpensTheTableInTheOrderTheGameNeeds) {
     // We said who we are.
     const auto sent = app.link->TakeSent();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (FrameRecord{FK_HELLO, 0, {12, 0, 0, 0}}));
+    EXPECT_EQ(sent[0], (FrameRecord{FK_HELLO, 0, *EncodeHello(12, "")}));
+    // Protocol version, reserved, client version, user id, an empty token.
+    EXPECT_EQ(sent[0].payload, (std::vector<BYTE>{2, 0, 0, 0, 1, 0, 0, 0, 12, 0, 0, 0, 0, 0}));
 
     Log().clear();
     const char* names[] = {"east", "south", "me", "north"};
@@ -316,6 +328,124 @@ TEST_F(GameFrameTest, RepaintRequestsFromAnotherThreadArePostedToTheUiThread) {
     view.UpdateGameView(nullptr);
     EXPECT_EQ(view.RepaintRequests(), before + 2);
     EXPECT_EQ(host.PaintNow(), 1u);
+}
+
+// A server that does not answer the hello with our version is refused before anything of the
+// table reaches the dialog.
+TEST(GameFrameLinkTest, AServerOfAnotherVersionIsRefused) {
+    const std::pair<const char*, FrameRecord> cases[] = {
+        {"protocol version 3", {FK_WELCOME, 0, {3, 0, 0, 0}}},
+        {"kind 3", {FK_USER_ENTER, 0, EncodeUser(User(12, 2, "me"), false)}},
+    };
+    for (const auto& [logged, first] : cases) {
+        HeadlessHost host;
+        LoopbackApp app(12, false);
+        ASSERT_TRUE(app.InitInstance());
+        app.dialog->log.clear();
+        app.link->Push(first);
+        app.link->Push(FK_GAME, 101, {});
+        host.Advance(10);
+        EXPECT_EQ(app.link->GetState(), ServerLink::State::Closed) << logged;
+        EXPECT_TRUE(app.dialog->log.empty()) << logged;
+        ASSERT_EQ(app.log.size(), 1u) << logged;
+        EXPECT_NE(app.log[0].find(logged), std::string::npos) << app.log[0];
+        ASSERT_EQ(app.GetFrame()->Chat().size(), 1u) << logged;
+        EXPECT_EQ(app.GetFrame()->Chat()[0].text, kVersionRefusedText);
+        app.ExitInstance();
+    }
+}
+
+// Each time-out fires on the virtual clock, closing the link with one log and one chat line,
+// and not a millisecond before its time.
+TEST(GameFrameLinkTest, TimeOutsCloseTheLinkOnce) {
+    struct Case {
+        const char* name;
+        bool connecting;
+        std::vector<BYTE> server;  // bytes the server sends
+        std::uint64_t timeoutMs;
+        const char* logged;
+    };
+    const std::vector<BYTE> welcome = EncodeFrame({FK_WELCOME, 0, {kProtocolVersion, 0, 0, 0}});
+    std::vector<BYTE> half = welcome;
+    half.insert(half.end(), {FK_GAME, 0, 101, 0, 10, 0, 1, 2});
+    const Case cases[] = {
+        {"connect never completes", true, {}, GameFrame::kConnectTimeoutMs, "not made within 10 s"},
+        {"no welcome", false, {}, GameFrame::kConnectTimeoutMs, "no welcome within 10 s"},
+        {"idle", false, welcome, GameFrame::kIdleTimeoutMs, "nothing from the server for 30 s"},
+        {"half a frame", false, half, GameFrame::kPartialFrameTimeoutMs,
+         "part of a frame and no more for 10 s"},
+    };
+    for (const Case& c : cases) {
+        HeadlessHost host;
+        LoopbackApp app(12, false, c.connecting);
+        ASSERT_TRUE(app.InitInstance());
+        app.link->PushBytes(c.server);
+        host.Advance(c.timeoutMs - 10);
+        EXPECT_NE(app.link->GetState(), ServerLink::State::Closed) << c.name;
+        EXPECT_TRUE(app.log.empty()) << c.name;
+        host.Advance(20);
+        EXPECT_EQ(app.link->GetState(), ServerLink::State::Closed) << c.name;
+        host.Advance(c.timeoutMs);
+        ASSERT_EQ(app.log.size(), 1u) << c.name;
+        EXPECT_NE(app.log[0].find(c.logged), std::string::npos) << app.log[0];
+        ASSERT_EQ(app.GetFrame()->Chat().size(), 1u) << c.name;
+        EXPECT_EQ(app.GetFrame()->Chat()[0].text, kLinkTimedOutText);
+        app.ExitInstance();
+    }
+}
+
+// Keep-alives both ways hold a quiet table open: the client sends one when it has sent nothing
+// for a while, and the server's reset the idle clock.
+TEST(GameFrameLinkTest, KeepAlivesHoldAQuietLinkOpen) {
+    HeadlessHost host;
+    LoopbackApp app(12);
+    ASSERT_TRUE(app.InitInstance());
+    app.link->TakeSent();
+    for (int i = 0; i < 12; ++i) {
+        host.Advance(GameFrame::kKeepAliveMs - 1000);
+        app.link->Push(FK_KEEPALIVE, 0, {});
+    }
+    host.Advance(10);
+    EXPECT_EQ(app.link->GetState(), ServerLink::State::Open);
+    EXPECT_TRUE(app.log.empty());
+    const auto sent = app.link->TakeSent();
+    EXPECT_GE(sent.size(), 9u);
+    for (const FrameRecord& f : sent) {
+        EXPECT_EQ(f, (FrameRecord{FK_CLIENT_KEEPALIVE, 0, {}}));
+    }
+    // Nothing of the keep-alives reaches the dialog.
+    EXPECT_EQ(app.dialog->log.back(), "view.Layout 1024x768");
+    app.ExitInstance();
+}
+
+// A flood waits its turn: one turn of the loop hands the dialog a bounded number of frames,
+// in order, and the chat history keeps only its newest lines.
+TEST_F(GameFrameTest, AFloodIsDeliveredInBoundedTurnsAndTheChatIsBounded) {
+    SeatFour();
+    Log().clear();
+    for (WORD n = 0; n < 100; ++n) {
+        app.link->Push(FK_GAME, n, {});
+    }
+    Step(GameFrame::kPollIntervalMs);
+    EXPECT_EQ(Log().size(), GameFrame::kMaxFramesPerPoll);
+    for (int i = 0; i < 4; ++i) {
+        Step(GameFrame::kPollIntervalMs);
+    }
+    ASSERT_EQ(Log().size(), 100u);
+    EXPECT_EQ(Log()[99], "game 99 0");
+
+    const std::size_t texts = 20000;
+    for (std::size_t n = 0; n < texts; ++n) {
+        const std::string text = "line " + std::to_string(n);
+        app.link->Push(FK_SYSTEM_TEXT, 0, std::vector<BYTE>(text.begin(), text.end()));
+    }
+    for (std::size_t i = 0; i <= texts / GameFrame::kMaxFramesPerPoll; ++i) {
+        Step(GameFrame::kPollIntervalMs);
+    }
+    ASSERT_EQ(Frame().Chat().size(), GameFrame::kMaxChatLines);
+    EXPECT_EQ(Frame().Chat().back().text, "line 19999");
+    EXPECT_EQ(Frame().Chat().front().text,
+              "line " + std::to_string(texts - GameFrame::kMaxChatLines));
 }
 
 }  // namespace

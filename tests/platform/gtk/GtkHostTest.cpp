@@ -225,6 +225,54 @@ TEST_F(GtkHostTest, WindowShowsItsSurfaceAndClicksArriveAsMessages) {
     EXPECT_TRUE(wnd.mouse.empty());
 }
 
+// Every repaint request reaches the screen as one paint and one present: a paint run inside
+// GTK's draw queues no second draw.
+TEST_F(GtkHostTest, EachPaintIsPresentedOnce) {
+    TableWnd wnd;
+    ASSERT_TRUE(wnd.CreateTopLevel("presents", {0, 0, 200, 120}));
+    wnd.ShowWindow(SW_SHOW);
+    GtkWidget* area = host->DrawingArea(wnd);
+    ASSERT_NE(area, nullptr);
+    // Counted as GTK emits each draw of the area (the host's handler ends the emission).
+    struct Count {
+        GtkWidget* area;
+        int presents = 0;
+    } count{area};
+    const guint draw = g_signal_lookup("draw", GTK_TYPE_WIDGET);
+    const gulong hook = g_signal_add_emission_hook(
+        draw, 0,
+        +[](GSignalInvocationHint*, guint, const GValue* params, gpointer data) -> gboolean {
+            auto* c = static_cast<Count*>(data);
+            if (g_value_get_object(&params[0]) == c->area)
+                ++c->presents;
+            return TRUE;
+        },
+        &count, nullptr);
+    const int& presents = count.presents;
+    auto settle = [&] {
+        // Long enough for a queued draw to run on the next frames.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
+        while (std::chrono::steady_clock::now() < until) {
+            host->Iterate();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    ASSERT_TRUE(IterateUntil(*host, [&] { return wnd.paints > 0 && presents > 0; }));
+    settle();
+    for (int frame = 0; frame < 3; ++frame) {
+        const int paints = wnd.paints;
+        const int shown = presents;
+        wnd.Invalidate();
+        wnd.Invalidate();  // requests coalesce
+        ASSERT_TRUE(IterateUntil(*host, [&] { return wnd.paints > paints; }));
+        settle();
+        EXPECT_EQ(wnd.paints, paints + 1) << "frame " << frame;
+        EXPECT_EQ(presents, shown + 1) << "frame " << frame;
+    }
+    g_signal_remove_emission_hook(draw, hook);
+    wnd.DestroyWindow();
+}
+
 TEST_F(GtkHostTest, LoopRunsTimersAndPostsFromAnotherThread) {
     struct LoopWnd : CWnd {
         GtkHost* host = nullptr;
