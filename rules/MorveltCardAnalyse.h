@@ -18,7 +18,7 @@
 
 #include "rules/CardAnalyse.h"
 
-class CMorveltCardAnalyse final : public CCardAnalyse {
+class CMorveltCardAnalyse : public CCardAnalyse {
 public:
     CMorveltCardAnalyse() = default;
     CMorveltCardAnalyse(const CMorveltCardAnalyse&) = delete;

@@ -137,6 +137,67 @@ TEST_F(WildCards, NoWildLeavesOutUntouched) {
     EXPECT_EQ(Texts(out), "SA");
 }
 
+// Two wild cards resolve through nested resolutions of one wild card each. Those work on
+// lists of their own: the caller's out receives the answer's play, tagged card for tagged card,
+// and nothing when there is no answer, even after a candidate resolved to a type that was not
+// the one wanted.
+TEST_F(WildCards, TwoWildResolutionsWriteOnlyTheAnswersCards) {
+    engine.m_bLevelValue = 7;
+    const CCardList wild = Ids();  // H7 copies 36 and 37
+    const int s3 = MakeTaggedCard(6), d3 = MakeTaggedCard(0), h6 = MakeTaggedCard(29);
+    const CCardList s5s4 = Cards("S5 S4");
+    const struct {
+        const char* cards;
+        CardType wanted;
+        CardType expected;
+        CCardList resolved;  // {} when out keeps what it held
+    } cases[] = {
+        // Both wild cards stand for the one 3 of spades held: three times that very card.
+        {"H7 H7 S3", CardType_Triple, CardType_Triple, {s3, s3, s3}},
+        {"H7 H7 S3 D3", CardType_Bomb, CardType_Bomb, {s3, s3, s3, d3}},
+        // No pair: the candidates resolve to bombs and triples on the way, none is the answer.
+        {"H7 H7 S3 D3", CardType_Double, CardType_Invalid, {}},
+        {"H7 H7 S3 D3", CardType_Single, CardType_Invalid, {}},
+        // The straight keeps its first wild card at its face, the other one stands for a 6.
+        {"H7 H7 S5 S4 S3",
+         CardType_SingleLink,
+         CardType_SingleLink,
+         {wild[0], h6, s5s4[0], s5s4[1], s3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cards) + " wanted " + std::to_string(c.wanted));
+        const CCardList before = Cards("SA");
+        CCardList out = before;
+        CCardList extra;
+        EXPECT_EQ(engine.ResolveWildCards(Sorted(c.cards), out, wild, extra, c.wanted), c.expected);
+        EXPECT_EQ(out, c.resolved.empty() ? before : c.resolved) << Texts(out);
+    }
+}
+
+// With two wild cards the nested answer must be exactly the wanted type: a straight flush
+// that the two wild cards could make does not stand in for a wanted straight.
+TEST_F(WildCards, TwoWildResolutionAnswersOnlyTheWantedType) {
+    engine.m_bLevelValue = 7;
+    const struct {
+        const char* cards;
+        CardType wanted;
+        CardType expected;
+        const char* resolved;
+    } cases[] = {
+        {"H7 H7 S5 S4 S3", CardType_SingleLink, CardType_SingleLink, "H7 H6 S5 S4 S3"},
+        {"H7 H7 S5 S4 S3", CardType_Quarte, CardType_Quarte, "S7 S6 S5 S4 S3"},
+        {"H7 H7 S9 C9", CardType_Triple, CardType_Invalid, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cards) + " wanted " + std::to_string(c.wanted));
+        CCardList out;
+        CCardList extra;
+        EXPECT_EQ(engine.ResolveWildCards(Sorted(c.cards), out, Ids(), extra, c.wanted),
+                  c.expected);
+        EXPECT_EQ(Texts(out), c.resolved);
+    }
+}
+
 TEST_F(WildCards, BestWildTypeBySize) {
     const struct {
         BYTE level;

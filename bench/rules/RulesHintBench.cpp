@@ -1,27 +1,24 @@
-// The hint search with the game's arguments (96, all, wild) and each quick-type finder, over
-// hard 27-card hands holding both wild hearts: the work of the two search workers.
+// The hint search with the dialog's arguments (96, all, wild) on the hard deals against each
+// fixed table play, and each quick-type finder on the hard finder deals: the work of the two
+// search workers.
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <string>
 
-#include "bench/BenchCards.h"
-#include "rules/MorveltCardAnalyse.h"
+#include "rules/RulesDeals.h"
 
 namespace {
 
-using benchcards::Cards;
-using benchcards::kHardHandCount;
-using benchcards::kHardHands;
-using benchcards::kTableTurnCount;
-using benchcards::kTableTurns;
+using rulesdeals::kHardFinderDeals;
+using rulesdeals::kHardHintDeals;
+using rulesdeals::kTablePlays;
 
 CMorveltCardAnalyse& Engine() {
     static CMorveltCardAnalyse engine;
     static const bool ready = [] {
         engine.Init();
-        engine.m_bLevelValue = 7;
         return true;
     }();
     (void)ready;
@@ -30,28 +27,27 @@ CMorveltCardAnalyse& Engine() {
 
 void BM_SearchHints(benchmark::State& state) {
     CMorveltCardAnalyse& engine = Engine();
-    // Argument 0 is a free lead, then one table play of each type.
-    const int index = static_cast<int>(state.range(0));
-    const benchcards::TableTurn t =
-        index == 0 ? benchcards::TableTurn{CardType_Invalid, ""} : kTableTurns[index - 1];
-    CCardList hand = Cards(kHardHands[state.range(1)]);
-    CCardList turn = Cards(t.cards);
-    engine.SortByLogicValue(hand);
-    engine.SortByLogicValue(turn);
+    const rulesdeals::TablePlay& play = kTablePlays[state.range(0)];
+    const CCardList hand = rulesdeals::HardHand(engine, kHardHintDeals[state.range(1)]);
+    const CCardList turn = rulesdeals::TableCards(engine, play);
+    if (turn.empty()) {
+        state.SkipWithError("the table play is not of its type at this level");
+        return;
+    }
     size_t hints = 0;
     for (auto _ : state) {
         CCardListArray out;
-        engine.SearchHints(hand, out, turn, t.type, 96, 1, 1);
+        engine.SearchHints(hand, out, turn, play.type, 96, 1, 1);
         hints = out.size();
         benchmark::DoNotOptimize(out.data());
     }
-    state.SetLabel("type " + std::to_string(t.type) + ", hand " + std::to_string(state.range(1)) +
-                   ", " + std::to_string(hints) + " hints");
+    state.SetLabel("type " + std::to_string(play.type) + ", hard deal " +
+                   std::to_string(state.range(1)) + ", " + std::to_string(hints) + " hints");
 }
 
 BENCHMARK(BM_SearchHints)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, kTableTurnCount, 1),
-                   benchmark::CreateDenseRange(0, kHardHandCount - 1, 1)})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kTablePlays) - 1, 1),
+                   benchmark::CreateDenseRange(0, std::size(kHardHintDeals) - 1, 1)})
     ->Unit(benchmark::kMicrosecond);
 
 using Finder = std::function<void(CMorveltCardAnalyse&, const CCardList&, CCardListArray&)>;
@@ -72,8 +68,7 @@ const struct {
 void BM_Finder(benchmark::State& state) {
     CMorveltCardAnalyse& engine = Engine();
     const auto& finder = kFinders[state.range(0)];
-    CCardList hand = Cards(kHardHands[state.range(1)]);
-    engine.SortByLogicValue(hand);
+    const CCardList hand = rulesdeals::HardHand(engine, kHardFinderDeals[state.range(1)]);
     size_t plays = 0;
     for (auto _ : state) {
         CCardListArray out;
@@ -81,13 +76,13 @@ void BM_Finder(benchmark::State& state) {
         plays = out.size();
         benchmark::DoNotOptimize(out.data());
     }
-    state.SetLabel(std::string(finder.name) + ", hand " + std::to_string(state.range(1)) + ", " +
-                   std::to_string(plays) + " plays");
+    state.SetLabel(std::string(finder.name) + ", hard deal " + std::to_string(state.range(1)) +
+                   ", " + std::to_string(plays) + " plays");
 }
 
 BENCHMARK(BM_Finder)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 6, 1),
-                   benchmark::CreateDenseRange(0, kHardHandCount - 1, 1)})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kFinders) - 1, 1),
+                   benchmark::CreateDenseRange(0, std::size(kHardFinderDeals) - 1, 1)})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
