@@ -2,10 +2,9 @@
 
 #include "client/GameClientDlg.h"
 
-#include <fstream>
-
 #include "platform/audio/RecordingAudio.h"
 #include "platform/frame/GameFrameApp.h"
+#include "platform/system/Log.h"
 #include "platform/system/Paths.h"
 #include "platform/windowing/SkinSplitter.h"
 #include "replay/ReplayDocument.h"
@@ -29,6 +28,10 @@ std::unique_ptr<platform::AudioService> SilentAudio() {
 
 CGameClientDlg::CGameClientDlg(std::unique_ptr<platform::AudioService> audio)
     : CGameFrameDlg(&m_GameClientView), m_pAudio(audio ? std::move(audio) : SilentAudio()) {
+    // The log sink appends every line to Morvelt.log in the resource folder, opening and
+    // closing the file for each line.
+    if (const std::string log = CGameClientView::GetResourcePath(kLogFileName); !log.empty())
+        platform::SetLogFile(log);
     ResetGameData();
     m_bTypeThreadRun = 1;
     m_pReplayDocument = nullptr;
@@ -98,7 +101,6 @@ bool CGameClientDlg::InitGameFrame() {
 
     // 7: the options.
     m_GameOption.SetConfigFolder(m_GameClientView.GetConfigFolder());
-    m_GameOption.SetLogSink([this](const std::string& line) { WriteLog(line); });
     if (!m_GameOption.LoadConfig())
         WriteLog("CGameClientDlg::InitGameFrame", __LINE__, "LoadConfig");
     m_nSaveSelfType = m_GameOption.m_nReplayPlayer;
@@ -224,15 +226,7 @@ LRESULT CGameClientDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void CGameClientDlg::WriteLog(const std::string& line) const {
-    const std::string path = CGameClientView::GetResourcePath(kLogFileName);
-    if (path.empty())
-        return;
-    // Opened and closed for every line, so other readers and writers see each line at once.
-    std::ofstream file(path, std::ios::out | std::ios::app | std::ios::binary);
-    if (!file)
-        return;
-    file << line << '\n';
-    file.flush();
+    platform::Log(line);
 }
 
 void CGameClientDlg::WriteLog(const char* function, int line, const std::string& message) const {

@@ -6,6 +6,7 @@
 #include "platform/frame/GameFrameApp.h"
 #include "platform/system/AtoI.h"
 #include "platform/system/Files.h"
+#include "platform/system/Log.h"
 #include "platform/system/Markup.h"
 #include "platform/system/Paths.h"
 
@@ -81,23 +82,18 @@ void CGameOption::SetConfigFolder(const std::string& folder) {
     m_strConfigPath = platform::JoinPath(m_strConfigFolder, kFileName);
 }
 
-void CGameOption::Log(const std::string& line) const {
-    if (m_log)
-        m_log(line);
-}
-
 CGameOption::Document CGameOption::OpenDocument(CMarkup& xml, bool logMissing) const {
     if (!xml.Load(m_strConfigPath)) {
         if (logMissing)
-            Log("CGameOption: " + m_strConfigPath + " not read (" + xml.GetError() +
-                "); the options keep their values");
+            platform::Log("CGameOption: " + m_strConfigPath + " not read (" + xml.GetError() +
+                          "); the options keep their values");
         return Document::Unreadable;
     }
     if (xml.FindElem("KindID")) {
         const int kind = xml.GetAttribInt("Value");
         if (kind != kKindID) {
-            Log("CGameOption: " + m_strConfigPath + " has KindID " + std::to_string(kind) +
-                ", not 107; the file is left alone");
+            platform::Log("CGameOption: " + m_strConfigPath + " has KindID " +
+                          std::to_string(kind) + ", not 107; the file is left alone");
             return Document::WrongKind;
         }
         xml.IntoElem();
@@ -164,7 +160,7 @@ bool CGameOption::LoadConfig() {
     if (m_strReplayPath.empty())
         m_strReplayPath = platform::JoinPath(m_strConfigFolder, "replay\\");
     if (!platform::FolderExists(m_strReplayPath) && !platform::CreateFolder(m_strReplayPath))
-        Log("CGameOption: cannot create the replay folder " + m_strReplayPath);
+        platform::Log("CGameOption: cannot create the replay folder " + m_strReplayPath);
     return true;
 }
 
@@ -183,7 +179,7 @@ bool CGameOption::SaveConfig() const {
         element.SetAttrib("Value", std::to_string(value));
     });
     if (!xml.Save(m_strConfigPath)) {
-        Log("CGameOption: cannot write " + m_strConfigPath);
+        platform::Log("CGameOption: cannot write " + m_strConfigPath);
         return false;
     }
     return true;

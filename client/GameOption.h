@@ -8,7 +8,6 @@
 // whose attribute Value holds it. Elements are looked up in that order, each after the one
 // before. Saving writes only into elements the file has and keeps everything else as it was.
 
-#include <functional>
 #include <string>
 
 #include "platform/system/Types.h"
@@ -20,16 +19,12 @@ public:
     static constexpr const char* kFileName = "gameConfig.xml";
     static constexpr int kKindID = 107;
 
-    using LogSink = std::function<void(const std::string&)>;
-
     CGameOption();
 
     // The folder holding gameConfig.xml (with or without a trailing separator); the file's
     // path becomes folder + "gameConfig.xml" and the default replay folder folder + "replay".
     void SetConfigFolder(const std::string& folder);
     const std::string& GetConfigPath() const { return m_strConfigPath; }
-    // Where LoadConfig and SaveConfig say what went wrong.
-    void SetLogSink(LogSink sink) { m_log = std::move(sink); }
 
     // Reads the file into the fields. A missing or broken file leaves the fields as they were
     // and answers true (with a log line); a KindID other than 107 answers false.
@@ -62,9 +57,7 @@ private:
     std::string* TextField(int index);
     int GetNumber(int index) const;
     void SetNumber(int index, int value);
-    void Log(const std::string& line) const;
 
     std::string m_strConfigFolder;
     std::string m_strConfigPath;
-    LogSink m_log;
 };

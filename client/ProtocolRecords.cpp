@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/GameDefs.h"
-#include "view/WireBytes.h"
+#include "platform/system/ByteCodec.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ std::optional<CMD_S_CARD> CMD_S_CARD::Decode(std::span<const BYTE> bytes) {
     CMD_S_CARD record;
     record.dwCardData.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
-        record.dwCardData.push_back(wire::Read<DWORD>(bytes, kHeaderSize + 4 * i));
+        record.dwCardData.push_back(platform::le::Read<DWORD>(bytes, kHeaderSize + 4 * i));
     return record;
 }
 
@@ -61,7 +61,7 @@ std::vector<BYTE> CMD_S_CARD::Encode() const {
     std::vector<BYTE> bytes(kHeaderSize + 4 * count, 0);
     bytes[0] = static_cast<BYTE>(count);
     for (std::size_t i = 0; i < count; ++i)
-        wire::Write<DWORD>(bytes, kHeaderSize + 4 * i, dwCardData[i]);
+        platform::le::Write<DWORD>(bytes, kHeaderSize + 4 * i, dwCardData[i]);
     return bytes;
 }
 
@@ -97,7 +97,7 @@ std::vector<BYTE> CMD_C_OutCard::Encode() const {
     const std::size_t count = std::min(dwCardData.size(), kMaxCards);
     bytes[0] = static_cast<BYTE>(count);
     for (std::size_t i = 0; i < count; ++i)
-        wire::Write<DWORD>(bytes, 4 + 4 * i, dwCardData[i]);
+        platform::le::Write<DWORD>(bytes, 4 + 4 * i, dwCardData[i]);
     return bytes;
 }
 

@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "client/GameClientDlg.h"
 #include "platform/audio/RecordingAudio.h"
+#include "platform/system/Log.h"
 #include "platform/testing/FakeGameFrame.h"
 #include "platform/windowing/HeadlessHost.h"
 #include "support/TempFolder.h"
@@ -53,6 +55,7 @@ public:
             frame.SeatFourPlayers(me, watcher);
         opened = frame.Open(*dialog);
         frame.ClearRecords();
+        ClearLog();
     }
     ~DialogHarness() {
         dialog.reset();
@@ -68,11 +71,15 @@ public:
         text << in.rdbuf();
         return text.str();
     }
-    // The lines of Morvelt.log, each without its source line number ("function\tmessage").
+    // The log lines since the last ClearLog, each without its source line number
+    // ("function\tmessage").
     std::vector<std::string> LogLines() const {
         std::vector<std::string> lines;
-        std::istringstream in(ReadFile("Morvelt.log"));
-        for (std::string line; std::getline(in, line);) {
+        if (!capture)
+            return lines;
+        const std::vector<std::string>& all = capture->Lines();
+        for (std::size_t i = m_logStart; i < all.size(); ++i) {
+            std::string line = all[i];
             const std::size_t first = line.find('\t');
             const std::size_t second = line.find('\t', first + 1);
             if (first != std::string::npos && second != std::string::npos)
@@ -81,7 +88,7 @@ public:
         }
         return lines;
     }
-    void ClearLog() const { std::filesystem::remove(folder / "Morvelt.log"); }
+    void ClearLog() { m_logStart = capture ? capture->Lines().size() : 0; }
 
     bool Message(WORD sub, const std::vector<BYTE>& bytes) {
         return frame.DeliverGameMessage(sub, bytes);
@@ -94,9 +101,14 @@ public:
     }
 
     TempFolder folder;
+    // The log lines go here instead of stderr and Morvelt.log; reset it to see the file.
+    std::optional<platform::LogCapture> capture{std::in_place};
     platform::HeadlessHost host;
     platform::FakeGameFrame frame;
     platform::RecordingAudio* audio = nullptr;
     std::unique_ptr<CGameClientDlg> dialog;
     bool opened = false;
+
+private:
+    std::size_t m_logStart = 0;
 };

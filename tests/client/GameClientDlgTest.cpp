@@ -51,6 +51,7 @@ TEST(GameClientDlgTest, TheMusicLoopsFromTheSoundFolderAndAudioGoesFirst) {
 
 TEST(GameClientDlgTest, WriteLogAppendsOneLinePerCallWhileAnotherHandleHoldsTheFile) {
     DialogHarness t;
+    t.capture.reset();
     std::ofstream other(t.folder / "Morvelt.log", std::ios::app);
     t.dialog->WriteLog("first");
     t.dialog->WriteLog("CGameClientDlg::X", 12, "second");
