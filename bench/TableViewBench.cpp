@@ -1,62 +1,152 @@
-// DrawTableView recomposing a busy table at 1280 x 800 (names, four hands, played cards, marks,
-// level board, clock and buttons, with the built pictures), against a memcpy of the back buffer
-// in the same run.
+// DrawTableView recomposing a busy table (names, four hands, played cards, marks, level board,
+// clock and buttons, with the built pictures) at three window sizes, warm (nothing changed) and
+// after a play (the hand and the played cards changed, so their card caches are rebuilt), each
+// beside a memcpy of the view's back buffer in the same run.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
-#include "platform/windowing/HeadlessHost.h"
+#include "bench/BenchTiming.h"
+#include "bench/TableViewBench.h"
 #include "platform/graphics/RasterDC.h"
+#include "platform/windowing/HeadlessHost.h"
 #include "platform/windowing/Wnd.h"
 #include "tests/view/TableScene.h"
 
 namespace {
 
-constexpr CSize kClient(1280, 800);
+constexpr int kBufferMargin = 12;  // the view's back buffer is this much larger for the shake
+constexpr CSize kSizes[] = {{1024, 768}, {1280, 800}, {1920, 1080}};
+
+// The built pictures: without them the table would draw nothing and every figure would lie.
+bool PicturesBuilt() {
+    return std::filesystem::exists(std::filesystem::path(MORVELT_RESOURCE_DIR) / "image" /
+                                   "block.png");
+}
 
 struct BusyTable {
-    BusyTable() {
+    explicit BusyTable(CSize client) : client(client), window(client.cx, client.cy), dc(window) {
         ::setenv("MORVELT_RESOURCES", MORVELT_RESOURCE_DIR, 1);
-        main.CreateTopLevel("table", CRect(CPoint(0, 0), kClient));
+        main.CreateTopLevel("table", CRect(CPoint(0, 0), client));
         platform::SetMainWindow(&main);
         view.AttachFrame(&frame);
         view.SetConfigFolder(MORVELT_RESOURCE_DIR);
-        view.CreateChild(&main, CRect(CPoint(0, 0), kClient));
+        view.CreateChild(&main, CRect(CPoint(0, 0), client));
         tablescene::MidHand(view, frame);
+        Draw();  // the caches warm
     }
     ~BusyTable() {
         view.DestroyWindow();
         platform::SetMainWindow(nullptr);
     }
+    void Draw() { view.DrawTableView(&dc, client.cx, client.cy); }
+    // The bottom seat plays three cards and the next seat answers: the hand and two played
+    // card rows change. Every other play takes them back, so the table stays busy.
+    void Play() {
+        played = !played;
+        static const std::vector<int> full = tablescene::Cards(
+            {0x4F, 0x4E, 0x31, 0x21, 0x11, 0x3D, 0x2D, 0x0C, 0x3B, 0x1B, 0x2A, 0x0A, 0x39, 0x19,
+             0x28, 0x37, 0x27, 0x07, 0x36, 0x16, 0x35, 0x24, 0x14, 0x33, 0x23, 0x22, 0x02});
+        std::vector<int> hand = full;
+        const std::vector<int> out(full.begin() + 2, full.begin() + 5);
+        if (played)
+            hand.erase(hand.begin() + 2, hand.begin() + 5);
+        view.m_HandCardControl.SetCardArray(hand.data(), static_cast<int>(hand.size()));
+        view.m_OutCardControl[2].SetCardArray(out.data(), played ? 3 : 0);
+        view.m_OutCardControl[3].SetCardArray(out.data(), played ? 0 : 3);
+    }
+
     platform::HeadlessHost host;
+    CSize client;
     CWnd main;
     platform::FakeGameFrame frame;
     CGameClientView view;
+    platform::Surface window;
+    platform::RasterDC dc;
+    bool played = false;
 };
 
-void BM_DrawTableView(benchmark::State& state) {
-    BusyTable table;
-    platform::Surface window(kClient.cx, kClient.cy);
-    platform::RasterDC dc(window);
-    for (auto _ : state) {
-        table.view.DrawTableView(&dc, kClient.cx, kClient.cy);
-        benchmark::DoNotOptimize(window.Row(0));
-    }
-}
-BENCHMARK(BM_DrawTableView)->Unit(benchmark::kMillisecond);
-
-void BM_MemcpyBackBuffer(benchmark::State& state) {
-    const std::size_t bytes = (kClient.cx + 12) * (kClient.cy + 12) * 4;
-    std::vector<unsigned char> from(bytes, 1), to(bytes);
-    for (auto _ : state) {
+// A memcpy of the view's back buffer, the unit the recompose is measured in.
+struct BackBufferCopy {
+    explicit BackBufferCopy(CSize client)
+        : bytes(std::size_t(client.cx + kBufferMargin) * (client.cy + kBufferMargin) * 4),
+          from(bytes, 1),
+          to(bytes) {}
+    void Run() {
         std::memcpy(to.data(), from.data(), bytes);
         benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
     }
+    std::size_t bytes;
+    std::vector<unsigned char> from, to;
+};
+
+void RecomposeBench(benchmark::State& state, bool afterPlay) {
+    if (!PicturesBuilt()) {
+        state.SkipWithError("no built pictures in " MORVELT_RESOURCE_DIR);
+        return;
+    }
+    const CSize client(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    BusyTable table(client);
+    BackBufferCopy copy(client);
+    for (auto _ : state) {
+        if (afterPlay)
+            table.Play();
+        table.Draw();
+        benchmark::DoNotOptimize(table.window.Row(0));
+    }
+    const double memcpyMs = benchtiming::MedianMs(50, [&] { copy.Run(); });
+    state.counters["memcpy_ms"] = memcpyMs;
+    // The time of one recompose over that of the memcpy: a rate of the run's time, inverted.
+    state.counters["x_memcpy"] =
+        benchmark::Counter(memcpyMs * 1e-3 * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_MemcpyBackBuffer)->Unit(benchmark::kMillisecond);
+
+void BM_RecomposeWarm(benchmark::State& state) {
+    RecomposeBench(state, false);
+}
+void BM_RecomposeAfterPlay(benchmark::State& state) {
+    RecomposeBench(state, true);
+}
+BENCHMARK(BM_RecomposeWarm)
+    ->Args({1024, 768})
+    ->Args({1280, 800})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecomposeAfterPlay)->Args({1280, 800})->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int PrintTableViewSummary() {
+    if (!PicturesBuilt()) {
+        std::fprintf(stderr, "no built pictures in %s: build the morvelt_pictures target\n",
+                     MORVELT_RESOURCE_DIR);
+        return 1;
+    }
+    constexpr int kReps = 60;
+    for (const CSize size : kSizes) {
+        BusyTable table(size);
+        BackBufferCopy copy(size);
+        const double memcpyMs = benchtiming::MedianMs(kReps, [&] { copy.Run(); });
+        const double warm = benchtiming::MedianMs(kReps, [&] { table.Draw(); });
+        char name[64];
+        std::snprintf(name, sizeof(name), "view.recompose.warm.%dx%d_ms", size.cx, size.cy);
+        benchtiming::PrintRow(name, warm, memcpyMs, "2x");
+        if (size == CSize(1280, 800)) {
+            const double played = benchtiming::MedianMs(kReps, [&] {
+                table.Play();
+                table.Draw();
+            });
+            std::snprintf(name, sizeof(name), "view.recompose.after_play.%dx%d_ms", size.cx,
+                          size.cy);
+            benchtiming::PrintRow(name, played, memcpyMs, "3x");
+        }
+    }
+    return 0;
+}

@@ -1,8 +1,8 @@
 #include "view/GameClientView.h"
 
 #include "view/GameMessages.h"
-#include "view/panels/PanelIds.h"
 #include "view/ViewIds.h"
+#include "view/panels/PanelIds.h"
 
 CGameClientView::CGameClientView() : CGameFrameView(true, 24, nullptr), CDWidget(nullptr) {
     ResetRoundData();
@@ -252,8 +252,28 @@ LRESULT CGameClientView::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 bool CGameClientView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    for (CControlManager* pManager : {&m_PanelManager, &m_ButtonManager, &m_CardControlManager})
+    if (m_PanelManager.HandleMessage(message, wParam, lParam, pResult))
+        return true;
+    // A shown panel is opaque to the mouse too: what it covers takes no click or hover.
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && message != WM_MOUSEWHEEL &&
+        PanelCovers(ControlHitPoint(lParam))) {
+        m_ButtonManager.HandleMessage(WM_MOUSELEAVE, 0, 0, nullptr);
+        if (pResult)
+            *pResult = 0;
+        return true;
+    }
+    for (CControlManager* pManager : {&m_ButtonManager, &m_CardControlManager})
         if (pManager->HandleMessage(message, wParam, lParam, pResult))
+            return true;
+    return false;
+}
+
+bool CGameClientView::PanelCovers(CPoint pt) const {
+    const CControlBase* panels[] = {&m_ChooseMode,     &m_EndInfo,         &m_PelmoEndInfo,
+                                    &m_HistoryInfo,    &m_TVScoreInfo,     &m_MatchEnd,
+                                    &m_OstrelMatchEnd, &m_TreasureEndInfo, &m_FalmoEndDlg};
+    for (const CControlBase* panel : panels)
+        if (panel->IsVisible() && panel->GetRect().PtInRect(pt))
             return true;
     return false;
 }

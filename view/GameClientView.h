@@ -7,19 +7,19 @@
 
 #include <string>
 
-#include "platform/system/Markup.h"
-#include "platform/graphics/SkinImage.h"
-#include "platform/system/Types.h"
-#include "platform/system/WebPageOpener.h"
 #include "platform/frame/GameFrameView.h"
 #include "platform/frame/ShowView.h"
 #include "platform/frame/ShowViewManager.h"
-#include "view/panels/FalmoEndDlg.h"
+#include "platform/graphics/SkinImage.h"
+#include "platform/system/Markup.h"
+#include "platform/system/Types.h"
+#include "platform/system/WebPageOpener.h"
 #include "view/GameLevelManager.h"
 #include "view/LayoutPoints.h"
 #include "view/LayoutReader.h"
 #include "view/LevelInfo.h"
 #include "view/MorveltCardControl.h"
+#include "view/panels/FalmoEndDlg.h"
 #include "view/panels/UIEndInfo.h"
 #include "view/panels/UIHistoryInfo.h"
 #include "view/panels/UIMatchEnd.h"
@@ -48,6 +48,8 @@ public:
     static constexpr WORD kAllSeats = 0xFFFF;
     // The back buffer is this much wider and higher than the client area.
     static constexpr int kBufferMargin = 12;
+    // The rails of the table's frame are this wide on every side of the back buffer.
+    static constexpr int kRailWidth = 12;
 
     CGameClientView();
     ~CGameClientView() override;
@@ -56,6 +58,8 @@ public:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     bool OnCommand(WPARAM wParam, LPARAM lParam);
+    // A shown panel lies over the back-buffer point pt.
+    bool PanelCovers(CPoint pt) const;
 
     // The frame view's table operations.
     void ResetTableView() override;
@@ -112,6 +116,8 @@ public:
     void SetTableMode(const DWORD dwMode[2]);
     bool IsPelmoMode() const { return m_dwTableMode >= 4 && m_dwTableMode <= 7; }
     bool IsPelmoNormalMode() const { return m_dwTableMode == 4 || m_dwTableMode == 5; }
+    // Match seats show a seat picture and a number in place of the names.
+    bool IsMatchSeatLayout() const;
     void SetSeatDirection(int nDirection);
     int GetSeatDirection() const { return m_nSeatDirection; }
     void SetCardLayoutMode(BYTE cbMode);
@@ -155,6 +161,10 @@ public:
     const CPoint& GetShakeOrigin() const { return m_ptShakeOrigin; }
     bool HasBackBuffer() const { return !m_imgBackBuffer.IsNull(); }
     const CSkinImage& GetBackBuffer() const { return m_imgBackBuffer; }
+    // The felt: the back buffer inside its rails, where every text and mark of the table lies.
+    CRect GetFeltRect() const;
+    // Where a name line anchored at pt is drawn: moved the least that keeps it on the felt.
+    CPoint NameAnchorOnFelt(CPoint pt, const std::string& strText) const;
 
     // Where the payment page opens; the frame's opener when none is set.
     void SetUrlOpener(platform::WebPageOpener* pOpener) { m_pUrlOpener = pOpener; }
@@ -284,6 +294,8 @@ private:
     void UpdateReplayClockTimer();
     void SendToMain(UINT msg, WPARAM wParam, LPARAM lParam) const;
     void PlaceShowViews();
+    CRect SeatPlate(int s) const;
+    static platform::Font NameFont();
     void LayoutTVHands();
     void OpenPaymentPage();
 
@@ -307,6 +319,7 @@ private:
     void DrawLevelBoard(CDC* pDC, int cx, int cy);
     void DrawPelmoLevelBoard(CDC* pDC);
     void DrawSeat(CDC* pDC, int s);
+    void DrawNameText(CDC* pDC, const std::string& strText, CPoint pt) const;
     void DrawUserClock(CDC* pDC, WORD wSeat, WORD wSeconds);
     void DrawTributeArrow(CDC* pDC, WORD wGiver, WORD wTaker);
     void DrawChooseCardMove(CDC* pDC);

@@ -39,10 +39,6 @@ std::string_view Field(const char (&text)[N]) {
     return {text, strnlen(text, N)};
 }
 
-void NameText(CDC* pDC, const std::string& text, CPoint pt) {
-    DrawOutlineText(pDC, text, kWhite, kBlack, pt.x, pt.y, kNameFace, 12, 0, 0, true);
-}
-
 // Tiles a picture from `from` while below `to` along one axis; a picture without size is
 // skipped, since it would never advance.
 void TileRow(CDC* pDC, const CSkinImage& tile, int x, int xEnd, int y) {
@@ -78,6 +74,21 @@ void DrawOutlineText(CDC* pDC,
     style.outline = crOutline;
     style.align = static_cast<platform::TextAlign>(std::clamp(nAlign, 0, 2));
     pDC->DrawText(text, style, x, y);
+}
+
+platform::Font CGameClientView::NameFont() {
+    return platform::Font{kNameFace, 12, false};
+}
+
+bool CGameClientView::IsMatchSeatLayout() const {
+    return IsMatchTableMode(m_dwTableMode) || m_wMatchAttribute == 525 ||
+           m_wMatchAttribute == 526 || m_wMatchAttribute == 631 || m_wMatchAttribute == 634;
+}
+
+// A name line, moved onto the felt where its anchor would put it over the rails.
+void CGameClientView::DrawNameText(CDC* pDC, const std::string& strText, CPoint pt) const {
+    const CPoint at = NameAnchorOnFelt(pt, strText);
+    DrawOutlineText(pDC, strText, kWhite, kBlack, at.x, at.y, kNameFace, 12, 0, 0, true);
 }
 
 int CGameClientView::SwapSeat(int s) const {
@@ -259,21 +270,18 @@ void CGameClientView::DrawSeat(CDC* pDC, int s) {
     if (!user)
         return;
 
-    const bool matchLayout = IsMatchTableMode(m_dwTableMode) || m_wMatchAttribute == 525 ||
-                             m_wMatchAttribute == 526 || m_wMatchAttribute == 631 ||
-                             m_wMatchAttribute == 634;
-    if (matchLayout) {
+    if (IsMatchSeatLayout()) {
         m_ImageMatchShow.Draw(pDC, m_ptShow[s].x, m_ptShow[s].y);
-        NameText(pDC, "[" + std::to_string(user->wChairID + 1) + "号选手]", m_ptNickName[s]);
+        DrawNameText(pDC, "[" + std::to_string(user->wChairID + 1) + "号选手]", m_ptNickName[s]);
     } else {
-        NameText(pDC, LegacyShorten(Field(user->szNickName), 12, 10), m_ptNickName[s]);
+        DrawNameText(pDC, LegacyShorten(Field(user->szNickName), 12, 10), m_ptNickName[s]);
         const std::string name(Field(user->szName));
-        NameText(
+        DrawNameText(
             pDC,
             LegacyTextWidth(name) > 10 ? "[" + LegacyTextPrefix(name, 8) + "..]" : "[" + name + "]",
             m_ptName[s]);
         if (!m_bReplayMode && user->szDescribe[0] != '\0')
-            NameText(pDC, LegacyShorten(Field(user->szDescribe), 14, 12), m_ptThirdLine[s]);
+            DrawNameText(pDC, LegacyShorten(Field(user->szDescribe), 14, 12), m_ptThirdLine[s]);
     }
 
     const BYTE count = m_cbCardCount[s];

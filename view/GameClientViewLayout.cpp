@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/graphics/TextEngine.h"
 #include "platform/system/Paths.h"
 #include "platform/frame/GameFrameApp.h"
 #include "view/GameClientView.h"
@@ -92,13 +93,49 @@ void CGameClientView::LayoutTableView(int nWidth, int nHeight) {
     UpdateGameView(nullptr);
 }
 
+// The seat plate frames the seat's three name lines at the widest they are drawn: names are
+// cut at 12, 10 and 14 half-width characters (see view/LegacyText.h).
+CRect CGameClientView::SeatPlate(int s) const {
+    static const char* const kWidest[3] = {"一二三四五六", "[一二三四..]", "一二三四五六七"};
+    const CPoint anchors[3] = {m_ptNickName[s], m_ptName[s], m_ptThirdLine[s]};
+    CRect plate;
+    for (int line = 0; line < 3; ++line) {
+        const CSize size = platform::TextEngine::Instance().Measure(kWidest[line], NameFont());
+        const CPoint pt = NameAnchorOnFelt(anchors[line], kWidest[line]);
+        plate.UnionRect(plate, CRect(pt.x, pt.y, pt.x + size.cx, pt.y + size.cy));
+    }
+    plate.InflateRect(5, 3);
+    plate.IntersectRect(plate, GetFeltRect());
+    return plate;
+}
+
 void CGameClientView::PlaceShowViews() {
+    const bool plates = !IsMatchSeatLayout();
     for (int c = 0; c < kSeats; ++c) {
         m_ShowView[c].SetViewPos(m_ptShow[c].x, m_ptShow[c].y);
-        for (int s = 0; s < kSeats; ++s)
-            if (m_wViewChair[s] == c)
-                m_ShowView[c].SetViewPos(m_ptShow[s].x, m_ptShow[s].y);
+        m_ShowView[c].SetPlate(plates ? SeatPlate(c) : CRect());
+        for (int s = 0; s < kSeats; ++s) {
+            if (m_wViewChair[s] != c)
+                continue;
+            m_ShowView[c].SetViewPos(m_ptShow[s].x, m_ptShow[s].y);
+            m_ShowView[c].SetPlate(plates ? SeatPlate(s) : CRect());
+        }
     }
+}
+
+CRect CGameClientView::GetFeltRect() const {
+    return {kRailWidth, kRailWidth, m_rcView.Width() + kBufferMargin - kRailWidth,
+            m_rcView.Height() + kBufferMargin - kRailWidth};
+}
+
+CPoint CGameClientView::NameAnchorOnFelt(CPoint pt, const std::string& strText) const {
+    // The text keeps room for its plate's border between it and the rails.
+    constexpr int kRoom = 6;
+    const CSize size = platform::TextEngine::Instance().Measure(strText, NameFont());
+    const CRect felt = GetFeltRect();
+    const auto fit = [](int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); };
+    return {fit(pt.x, felt.left + kRoom, felt.right - size.cx - kRoom),
+            fit(pt.y, felt.top + kRoom, felt.bottom - size.cy - kRoom)};
 }
 
 CMorveltCardControl* CGameClientView::CardControlByID(UINT nID) {

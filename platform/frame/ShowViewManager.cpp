@@ -1,6 +1,5 @@
 #include "platform/frame/ShowViewManager.h"
 
-#include "platform/graphics/Font.h"
 #include "platform/frame/GameFrameView.h"
 #include "platform/frame/ShowView.h"
 
@@ -24,16 +23,23 @@ void CShowViewManager::OnEventRender(CDC* dc) const {
     if (dc == nullptr || m_view == nullptr) {
         return;
     }
-    platform::TextStyle style;
-    style.font = platform::Font{"宋体", 12, false};
-    style.color = platform::Color(255, 255, 255, 255);
-    style.align = platform::TextAlign::Center;
+    // A dark translucent box with a thin gold rim: the felt shows through a little and the
+    // names on it read at a glance.
+    const platform::Color fill(170, 6, 24, 14);
+    const platform::Color rim(220, 214, 170, 74);
     for (WORD i = 0; i < kSeats; ++i) {
         const tagUserData* user = m_view->GetUserInfo(i);
         if (m_showViews[i] == nullptr || user == nullptr) {
             continue;
         }
-        const CPoint pos = m_showViews[i]->GetViewPos();
-        dc->DrawText(user->szName, style, pos.x, pos.y);
+        const CRect& rc = m_showViews[i]->GetPlate();
+        if (rc.IsRectEmpty()) {
+            continue;
+        }
+        dc->BlendRect(CRect(rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1), fill);
+        dc->BlendRect(CRect(rc.left + 1, rc.top, rc.right - 1, rc.top + 1), rim);
+        dc->BlendRect(CRect(rc.left + 1, rc.bottom - 1, rc.right - 1, rc.bottom), rim);
+        dc->BlendRect(CRect(rc.left, rc.top + 1, rc.left + 1, rc.bottom - 1), rim);
+        dc->BlendRect(CRect(rc.right - 1, rc.top + 1, rc.right, rc.bottom - 1), rim);
     }
 }

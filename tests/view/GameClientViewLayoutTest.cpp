@@ -47,14 +47,14 @@ TEST_P(ViewLayoutTest, ReadsTheFileOfTheTableKind) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds,
                          ViewLayoutTest,
-                         ::testing::Values(Kind{0, false, {1024, 768}, -260, 215},
-                                           Kind{0, false, {1280, 800}, -260, 215},
-                                           Kind{2, false, {1024, 768}, -260, 215},
-                                           Kind{1, true, {1280, 800}, -260, 215},
-                                           Kind{3, true, {1024, 768}, -260, 240},
-                                           Kind{3, true, {1280, 800}, -260, 240},
-                                           Kind{4, false, {1024, 768}, 120, 215},
-                                           Kind{7, false, {1280, 800}, 120, 215}));
+                         ::testing::Values(Kind{0, false, {1024, 768}, -267, 205},
+                                           Kind{0, false, {1280, 800}, -267, 205},
+                                           Kind{2, false, {1024, 768}, -267, 205},
+                                           Kind{1, true, {1280, 800}, -267, 205},
+                                           Kind{3, true, {1024, 768}, -267, 205},
+                                           Kind{3, true, {1280, 800}, -267, 205},
+                                           Kind{4, false, {1024, 768}, 120, 205},
+                                           Kind{7, false, {1280, 800}, 120, 205}));
 
 TEST(ViewLayoutRefusedTest, ARefusedFileMovesNothingButTheBufferFollowsTheWindow) {
     PlainResources res;

@@ -8,8 +8,8 @@
 #include "ViewHarness.h"
 #include "rules/CardType.h"
 #include "view/GameMessages.h"
-#include "view/panels/PanelIds.h"
 #include "view/ViewIds.h"
+#include "view/panels/PanelIds.h"
 
 namespace {
 
@@ -171,6 +171,30 @@ TEST(GameClientViewTest, LayoutSwitchAndChoicePanelFollowTheModeAndTheRememberBo
     EXPECT_TRUE(v.m_HistoryInfo.IsVisible());
     v.OnCommand(IDC_SCORE, 0);
     EXPECT_FALSE(v.m_HistoryInfo.IsVisible());
+}
+
+// The choice panel lies over the action buttons and an end panel over the middle of the
+// table: while either shows, the buttons under it take no click.
+TEST(GameClientViewTest, AShownPanelTakesTheClicksOfTheButtonsItCovers) {
+    ViewHarness h(MORVELT_RESOURCE_DIR);
+    CGameClientView& v = *h.view;
+    v.UpdateLayout();
+    v.m_btOutCard.SetVisible(true);
+    v.m_btOutCard.Enable(true);
+    for (CControlBase* panel :
+         {static_cast<CControlBase*>(&v.m_ChooseMode), static_cast<CControlBase*>(&v.m_EndInfo)}) {
+        SCOPED_TRACE(panel->GetID());
+        const CRect bt = v.m_btOutCard.GetRect();
+        panel->MoveTo(bt.left - 20, bt.top - 20);
+        panel->SetVisible(true);
+        ASSERT_TRUE(v.PanelCovers(bt.CenterPoint()));
+        h.ClearSent();
+        h.Click(bt.CenterPoint());
+        EXPECT_TRUE(h.Sent().empty());
+        panel->SetVisible(false);
+        h.Click(bt.CenterPoint());
+        EXPECT_EQ(h.Sent(), (std::vector<ReceivedMessage>{{WM_OUT_CARD, 1, 1}}));
+    }
 }
 
 TEST(GameClientViewTest, TheMouseOnTheEmptyTableSelectsPlaysAndShifts) {

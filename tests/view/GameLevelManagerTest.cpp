@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/system/Paths.h"
 #include "platform/plugins/TestComponent.h"  // the frame's test plug-ins' component
+#include "platform/system/Paths.h"
 
 namespace {
 

@@ -345,40 +345,6 @@ TEST_P(ShippedLayoutTest, KeepsEverythingOnTheTable) {
     }
 }
 
-// Seat texts must start on the felt, clear of the 12-pixel rail, and leave a name's room beside
-// the side hands: the left seat's texts end before its hand, the right seat's start after it.
-TEST_P(ShippedLayoutTest, SeatNamesStartOnTheFeltBesideTheSideHands) {
-    constexpr int kRail = 12, kMargin = 3, kNameRoom = 60;
-    for (CSize size : {CSize(1024, 768), CSize(1280, 800)}) {
-        SCOPED_TRACE(size.cx);
-        tagLayoutPoints pts;
-        RecordingTarget t;
-        const std::string path = std::string(MORVELT_SOURCE_DIR) + "/assets/" + GetParam();
-        ASSERT_EQ(CLayoutReader::Apply(path, {size.cx, size.cy, 0, 0, {300, 120}}, pts, t),
-                  LayoutResult::Applied);
-        const int feltLeft = kRail + kMargin, feltRight = size.cx + 12 - kRail - kMargin;
-        // With seat direction 0 the left side is view seat 1, the right side view seat 3.
-        const int leftHand = t.anchors.at(IDC_USER_CARD + 1).x;
-        const int rightHand = t.anchors.at(IDC_USER_CARD + 3).x;
-        for (int s = 0; s < 4; ++s) {
-            SCOPED_TRACE(s);
-            std::vector<CPoint> texts = {pts.m_ptNickName[s], pts.m_ptName[s]};
-            if (s != 1)  // the reader fixes the left seat's third line at x = 5
-                texts.push_back(pts.m_ptThirdLine[s]);
-            for (CPoint pt : texts) {
-                EXPECT_GE(pt.x, feltLeft);
-                EXPECT_LE(pt.x + kNameRoom, feltRight);
-                if (s == 1) {
-                    EXPECT_LE(pt.x + kNameRoom, leftHand);
-                }
-                if (s == 3) {
-                    EXPECT_GT(pt.x, rightHand);
-                }
-            }
-        }
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Files,
                          ShippedLayoutTest,
                          ::testing::Values("viewConfig.xml",

@@ -41,9 +41,11 @@ inline void MidHand(CGameClientView& v,
     SeatPlayers(frame);
     const DWORD modes[2] = {mode, 0};
     v.SetTableMode(modes);
+    if (tv)
+        v.SetTVMode(true);  // chooses the TV tables' own layout file in table mode 3
     v.UpdateLayout();
     if (tv)
-        v.SetTVMode(true);
+        v.SetTVMode(true);  // the TV hands take the points just read
 
     const std::vector<int> hand =
         Cards({0x4F, 0x4E, 0x31, 0x21, 0x11, 0x3D, 0x2D, 0x0C, 0x3B, 0x1B, 0x2A, 0x0A, 0x39, 0x19,
@@ -105,6 +107,34 @@ inline void MidHand(CGameClientView& v,
     v.m_btSingleLine.Enable(true);
     v.m_btThree2.Enable(true);
     v.SetActionButtonsY(v.m_HandCardControl.GetCardsRect().top - 50);
+}
+
+// The own hand laid out in columns of equal cards, as the column arrangement shows it.
+inline void ColumnHand(CGameClientView& v) {
+    const std::vector<int> hand =
+        Cards({0x4F, 0x4E, 0x31, 0x21, 0x11, 0x3D, 0x2D, 0x0C, 0x3B, 0x1B, 0x2A, 0x0A, 0x39, 0x19,
+               0x28, 0x37, 0x27, 0x07, 0x36, 0x16, 0x35, 0x24, 0x14, 0x33, 0x23, 0x22, 0x02});
+    CCardListArray columns;
+    for (std::size_t i = 0; i < hand.size();) {
+        CCardList column;
+        const int face = hand[i] & 0x0F;
+        while (i < hand.size() && (hand[i] & 0x0F) == face && column.size() < 4)
+            column.push_back(hand[i++]);
+        columns.push_back(column);
+    }
+    v.SetCardLayoutMode(1);
+    v.m_HandCardControl.SetColumnMode(true);
+    v.m_HandCardControl.SetColumns(columns, true, false);
+    v.SetActionButtonsY(v.m_HandCardControl.GetCardsRect().top - 50);
+}
+
+// The hand's end: the end panel with the four results and its buttons over the table.
+inline void EndPanel(CGameClientView& v) {
+    tagEndInfo info;
+    info.szName = {"明月清风", "alice_w", "王者归来啊", "bobby"};
+    info.lScore = {120, -120, 120, -120};
+    v.m_EndInfo.SetData(&info);
+    v.m_EndInfo.Show(true);
 }
 
 }  // namespace tablescene

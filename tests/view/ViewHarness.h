@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/windowing/HeadlessHost.h"
 #include "platform/graphics/RecordingDC.h"
-#include "platform/windowing/RecordingWnd.h"
 #include "platform/graphics/Surface.h"
 #include "platform/testing/FakeGameFrame.h"
+#include "platform/windowing/HeadlessHost.h"
+#include "platform/windowing/RecordingWnd.h"
 #include "support/TempFolder.h"
 #include "view/GameClientView.h"
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/RasterDC.h"
 #include "tools/assetgen/Painter.h"
@@ -114,6 +115,96 @@ void Body(Painter& p, double w, double h, double k) {
     p.Stroke(Rgba::Hex(0x7D7D7D), 1.0);
 }
 
+// A pip of the suit centred at (cx, cy); pips in the lower half are drawn upside down, as
+// on printed cards.
+void Pip(Painter& p, int suit, double cx, double cy, double size, bool inverted, Rgba ink) {
+    cairo_t* cr = p.Cr();
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    if (inverted)
+        cairo_rotate(cr, M_PI);
+    SuitPath(cr, suit, 0, 0, size);
+    cairo_restore(cr);
+    p.Fill(ink);
+}
+
+// The standard pip layouts of A to 10: columns 0 left, 1 middle, 2 right; rows from 0 (top)
+// to 6 (bottom) in sixths of the pip field.
+struct PipSpot {
+    int column;
+    int row;
+};
+const std::vector<PipSpot> kPipLayouts[10] = {
+    {{1, 3}},
+    {{1, 0}, {1, 6}},
+    {{1, 0}, {1, 3}, {1, 6}},
+    {{0, 0}, {2, 0}, {0, 6}, {2, 6}},
+    {{0, 0}, {2, 0}, {1, 3}, {0, 6}, {2, 6}},
+    {{0, 0}, {2, 0}, {0, 3}, {2, 3}, {0, 6}, {2, 6}},
+    {{0, 0}, {2, 0}, {1, 1}, {0, 3}, {2, 3}, {0, 6}, {2, 6}},
+    {{0, 0}, {2, 0}, {1, 1}, {0, 3}, {2, 3}, {1, 5}, {0, 6}, {2, 6}},
+    {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {1, 3}, {0, 4}, {2, 4}, {0, 6}, {2, 6}},
+    {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}, {0, 4}, {2, 4}, {1, 5}, {0, 6}, {2, 6}},
+};
+
+void Pips(Painter& p, int suit, int face, double k, Rgba ink) {
+    if (face == 1) {
+        Pip(p, suit, 43 * k, 52 * k, 34 * k, false, ink);
+        return;
+    }
+    // The field right of the index column, clear of the corner marks.
+    const double left = 29 * k, right = 57 * k, top = 14 * k, bottom = 80 * k;
+    const double size = (face >= 9 ? 13 : 15) * k;
+    for (const PipSpot& spot : kPipLayouts[face - 1]) {
+        const double x = left + (right - left) * spot.column / 2.0;
+        const double y = top + (bottom - top) * spot.row / 6.0;
+        Pip(p, suit, x, y, size, spot.row > 3, ink);
+    }
+}
+
+// The court emblems: a crown for the king, a circlet with a jewel for the queen, a plumed cap
+// for the jack, each in gold over the card's letter and suit.
+void CourtEmblem(Painter& p, int face, double cx, double cy, double k) {
+    cairo_t* cr = p.Cr();
+    const Rgba gold = assetgen::palette::kGold;
+    const Rgba edge = assetgen::palette::kGoldDeep;
+    cairo_new_sub_path(cr);
+    if (face == 13) {
+        const double w = 30 * k, hgt = 20 * k;
+        cairo_move_to(cr, cx - w / 2, cy + hgt / 2);
+        cairo_line_to(cr, cx - w / 2, cy - hgt / 2);
+        cairo_line_to(cr, cx - w / 4, cy);
+        cairo_line_to(cr, cx, cy - hgt / 2 - 3 * k);
+        cairo_line_to(cr, cx + w / 4, cy);
+        cairo_line_to(cr, cx + w / 2, cy - hgt / 2);
+        cairo_line_to(cr, cx + w / 2, cy + hgt / 2);
+        cairo_close_path(cr);
+    } else if (face == 12) {
+        const double w = 28 * k;
+        cairo_move_to(cr, cx - w / 2, cy + 8 * k);
+        cairo_curve_to(cr, cx - w / 2, cy - 6 * k, cx - w / 4, cy - 10 * k, cx, cy - 4 * k);
+        cairo_curve_to(cr, cx + w / 4, cy - 10 * k, cx + w / 2, cy - 6 * k, cx + w / 2, cy + 8 * k);
+        cairo_close_path(cr);
+    } else {
+        const double w = 26 * k;
+        cairo_move_to(cr, cx - w / 2, cy + 8 * k);
+        cairo_curve_to(cr, cx - w / 2, cy - 6 * k, cx + w / 2, cy - 6 * k, cx + w / 2, cy + 8 * k);
+        cairo_close_path(cr);
+        p.Fill(gold, true);
+        p.Stroke(edge, 1.0 * k);
+        // The plume.
+        cairo_move_to(cr, cx + 2 * k, cy - 2 * k);
+        cairo_curve_to(cr, cx + 6 * k, cy - 14 * k, cx + 16 * k, cy - 14 * k, cx + 18 * k,
+                       cy - 10 * k);
+        p.Stroke(Rgba::Hex(0xC62B2B), 2.5 * k);
+        return;
+    }
+    p.Fill(gold, true);
+    p.Stroke(edge, 1.0 * k);
+    p.Circle(cx, cy + (face == 12 ? 1 : 4) * k, 2.6 * k);
+    p.Fill(Rgba::Hex(0xC62B2B));
+}
+
 void Face(Painter& p, int suit, int face, double w, double h) {
     const double k = w / 71.0;
     Body(p, w, h, k);
@@ -124,16 +215,16 @@ void Face(Painter& p, int suit, int face, double w, double h) {
     SuitPath(p.Cr(), suit, 10 * k, 34 * k, 14 * k);
     p.Fill(ink);
     if (face <= 10) {
-        SuitPath(p.Cr(), suit, 43 * k, 58 * k, 36 * k);
-        p.Fill(ink);
+        Pips(p, suit, face, k, ink);
     } else {
-        // Court cards: a framed panel with the letter over the suit.
-        p.RoundedRect(22 * k, 18 * k, 42 * k, 68 * k, 4 * k);
+        // Court cards: a framed panel with the emblem, the letter and the suit.
+        p.RoundedRect(22 * k, 12 * k, 42 * k, 74 * k, 4 * k);
         p.Fill(suit == 0 || suit == 2 ? Rgba::Hex(0xFBE9C8) : Rgba::Hex(0xE6EEF7), true);
         p.Stroke(Rgba::Hex(0xC9A23A), 1.2 * k);
-        SuitPath(p.Cr(), suit, 43 * k, 68 * k, 20 * k);
+        CourtEmblem(p, face, 43 * k, 28 * k, k);
+        p.Text(kFaces[face - 1], 43 * k, 38 * k, Px(26 * k), ink, TextAlign::Center, true);
+        SuitPath(p.Cr(), suit, 43 * k, 75 * k, 14 * k);
         p.Fill(ink);
-        p.Text(kFaces[face - 1], 43 * k, 20 * k, Px(30 * k), ink, TextAlign::Center, true);
     }
     SuitPath(p.Cr(), suit, w - 9 * k, h - 10 * k, 10 * k);
     p.Fill(ink);

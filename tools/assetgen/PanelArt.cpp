@@ -23,9 +23,9 @@ struct Look {
     Rgba button;
     Rgba buttonDark;
 };
-const Look kFelt{Rgba::Hex(0x1C6B43, 0.95), Rgba::Hex(0x0C3A24, 0.95), palette::kGoldLight,
+const Look kFelt{Rgba::Hex(0x1C6B43), Rgba::Hex(0x0C3A24), palette::kGoldLight,
                  Rgba::Hex(0xC27A1A), Rgba::Hex(0x7A4A2A)};
-const Look kPelmo{Rgba::Hex(0x5A3C8C, 0.95), Rgba::Hex(0x2A1850, 0.95), Rgba::Hex(0xE9C46A),
+const Look kPelmo{Rgba::Hex(0x5A3C8C), Rgba::Hex(0x2A1850), Rgba::Hex(0xE9C46A),
                   Rgba::Hex(0x7A4AB8), Rgba::Hex(0x4A3A6A)};
 const Rgba kLabel = Rgba::Hex(0xE8E0C8);
 const Rgba kTitleEdge = Rgba::Hex(0x2A1606);

@@ -327,10 +327,12 @@ void Logo(assetgen::Registry& root,
 }
 
 void LevelBoard(assetgen::Registry& root) {
-    Picture board(150, 75);
-    Panel(board.cr(), 0, 0, 150, 75, 10, {0.10, 0.22, 0.14}, {0.03, 0.10, 0.06}, 0.88);
-    Text(board.cr(), "本方", 38, 13, 12, kGold, true, 1);
-    Text(board.cr(), "对方", 108, 13, 12, kGold, true, 1);
+    // The board rests at (6, 6) of the buffer, under the rails' corner: its panel starts 6
+    // pixels in, so its whole border shows on the felt.
+    Picture board(146, 75);
+    Panel(board.cr(), 6, 6, 134, 69, 10, {0.10, 0.22, 0.14}, {0.03, 0.10, 0.06}, 0.88);
+    Text(board.cr(), "本方", 38, 16, 12, kGold, true, 1);
+    Text(board.cr(), "对方", 108, 16, 12, kGold, true, 1);
     SetColor(board.cr(), kGold, 0.5);
     cairo_rectangle(board.cr(), 74, 24, 1, 44);
     cairo_fill(board.cr());
@@ -352,8 +354,8 @@ void LevelBoard(assetgen::Registry& root) {
     }
 
     Picture count(60, 55);
-    Panel(count.cr(), 0, 0, 60, 55, 10, {0.10, 0.22, 0.14}, {0.03, 0.10, 0.06}, 0.88);
-    Text(count.cr(), "局数", 30, 14, 12, kGold, true, 1);
+    Panel(count.cr(), 2, 6, 54, 49, 10, {0.10, 0.22, 0.14}, {0.03, 0.10, 0.06}, 0.88);
+    Text(count.cr(), "局数", 30, 18, 12, kGold, true, 1);
     count.Save(root, "image/GameCount.png");
     GlyphStrip(root, "image/CountNum.png", 13, 17, Digits(), kWhite, 15);
 }
@@ -388,6 +390,7 @@ void Clocks(assetgen::Registry& root) {
         cairo_save(c);
         cairo_translate(c, k * 116 + 58, 48.5);
         cairo_rotate(c, k * M_PI / 2);
+        cairo_scale(c, 0.75, 0.75);
         cairo_move_to(c, 0, -30);
         cairo_line_to(c, 22, -2);
         cairo_line_to(c, 9, -2);
@@ -524,9 +527,9 @@ void Buttons(assetgen::Registry& root,
     const ButtonSpec buttons[] = {
         {"bt_OutCard.png", "出牌", 100, 40, action}, {"bt_Pass.png", "不出", 100, 40, kBlue},
         {"bt_AutoOut.png", "提示", 100, 40, kGreen}, {"bt_Start.png", "开始", 100, 40, action},
-        {"bt_ChangeMode.png", "横竖", 96, 34, side}, {"bt_Sort.png", "排序", 96, 34, side},
-        {"bt_ReSort.png", "重排", 96, 34, side},     {"bt_LastTurn.png", "上轮", 96, 34, side},
-        {"bt_Score.png", "积分", 96, 34, side},      {"Trust_ON.png", "托管", 96, 34, side},
+        {"bt_ChangeMode.png", "横竖", 90, 30, side}, {"bt_Sort.png", "排序", 90, 30, side},
+        {"bt_ReSort.png", "重排", 90, 30, side},     {"bt_LastTurn.png", "上轮", 90, 30, side},
+        {"bt_Score.png", "积分", 90, 30, side},      {"Trust_ON.png", "托管", 90, 30, side},
         {"bt_Three2.png", "三带二", 84, 32, quick},  {"bt_ThreeL.png", "钢板", 84, 32, quick},
         {"bt_DoubleL.png", "连对", 84, 32, quick},   {"BT_Bomb.png", "炸弹", 84, 32, quick},
         {"bt_SingleL.png", "顺子", 84, 32, quick},   {"bt_Quarte.png", "同花顺", 84, 32, quick},
@@ -561,7 +564,7 @@ void OrdinaryButtons(assetgen::Registry& root) {
 void ChooseMode(assetgen::Registry& root) {
     Picture bg(560, 420);
     cairo_t* cr = bg.cr();
-    Panel(cr, 0, 0, 560, 420, 18, {0.12, 0.30, 0.18}, {0.04, 0.14, 0.08}, 0.96);
+    Panel(cr, 0, 0, 560, 420, 18, {0.12, 0.30, 0.18}, {0.04, 0.14, 0.08}, 1.0);
     Text(cr, "请选择理牌方式", 280, 32, 24, kGold, true, 2);
     Text(cr, "记住我的选择", 250, 382, 15, kWhite, false, 1);
     bg.Save(root, "ChooseMode/bg.png");
@@ -627,7 +630,7 @@ void PelmoSkin(assetgen::Registry& root) {
     Buttons(root, "PelmoImg/", kBlue, {{0.25, 0.30, 0.55}, kWhite}, kPurple);
 
     Picture info(220, 110);
-    Panel(info.cr(), 0, 0, 220, 110, 12, {0.10, 0.20, 0.40}, {0.03, 0.08, 0.20}, 0.9);
+    Panel(info.cr(), 12, 12, 204, 96, 12, {0.10, 0.20, 0.40}, {0.03, 0.08, 0.20}, 0.9);
     Text(info.cr(), "亮牌", 70, 36, 16, kGold, true, 1);
     Text(info.cr(), "倍数", 70, 84, 16, kGold, true, 1);
     info.Save(root, "PelmoImg/LeveInfo.png");
@@ -670,9 +673,10 @@ void MatchLogos(assetgen::Registry& root) {
                            "MatchShow531", "MatchShow631", "MatchShow632", "MatchShow634",
                            "MatchNormal"};
     for (const char* s : shows) {
-        Picture pic(72, 90);
-        Panel(pic.cr(), 0, 0, 72, 90, 10, {0.30, 0.22, 0.10}, {0.12, 0.08, 0.03}, 0.92);
-        Text(pic.cr(), "选手", 36, 40, 20, kGold, true, 1.5);
+        // A badge beside the seat number, small enough to stand by a side hand.
+        Picture pic(90, 40);
+        Panel(pic.cr(), 0, 0, 90, 40, 10, {0.30, 0.22, 0.10}, {0.12, 0.08, 0.03}, 0.92);
+        Text(pic.cr(), "选手", 45, 20, 18, kGold, true, 1.5);
         pic.Save(root, std::string("MatchLogo/") + s + ".png");
     }
     const std::pair<const char*, const char*> logos[] = {

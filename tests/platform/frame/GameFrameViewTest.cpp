@@ -32,8 +32,8 @@ TEST(GameFrameViewTest, GameAttributeIsTheDecimalAfterTheKey) {
     EXPECT_EQ(CGameFrameView::GetGameAttribute(nullptr, "/Attribute:"), 0);
 }
 
-// Show views are indexed by view chair and draw the name of the user seated there.
-TEST(GameFrameViewTest, ShowViewsDrawTheSeatedUsersNames) {
+// Show views are indexed by view chair and draw a seat plate, no name, where a user sits.
+TEST(GameFrameViewTest, ShowViewsDrawAPlateWhereAUserSits) {
     HeadlessHost host;
     CGameFrameView view;
     FakeGameFrame frame;
@@ -46,20 +46,21 @@ TEST(GameFrameViewTest, ShowViewsDrawTheSeatedUsersNames) {
     manager.InitViewManager(&view, 1);
     for (WORD i = 0; i < 4; ++i) {
         seats[i].SetViewPos(100 * i, 10);
+        if (i != 3)
+            seats[i].SetPlate(CRect(100 * i, 10, 100 * i + 80, 50));
         EXPECT_TRUE(manager.SetShowView(i, &seats[i]));
     }
     EXPECT_FALSE(manager.SetShowView(4, &seats[0]));
     RecordingDC dc(400, 100);
     manager.OnEventRender(&dc);
-    std::vector<std::pair<std::string, int>> drawn;
+    std::vector<int> plates;
     for (const DrawOp& op : dc.Ops()) {
-        if (op.kind == DrawOp::Kind::Text) {
-            drawn.emplace_back(op.text, op.dst.left);
-        }
+        EXPECT_NE(op.kind, DrawOp::Kind::Text);
+        if (op.kind == DrawOp::Kind::BlendFill && op.dst.Width() == 78 && op.dst.Height() == 38)
+            plates.push_back(op.dst.left - 1);
     }
-    // Me at chair 3: view chair 2 is chair 3, view chair 0 chair 1 (empty), 1 chair 2, 3 chair 0.
-    EXPECT_EQ(drawn, (std::vector<std::pair<std::string, int>>{
-                         {"player2", 100}, {"player3", 200}, {"player0", 300}}));
+    // Me at chair 3: view chair 0 is chair 1 (empty); view chair 3 has no plate.
+    EXPECT_EQ(plates, (std::vector<int>{100, 200}));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// The table's full-surface recompose against a plain memcpy of the same surface.
+// A synthetic recompose, not the table's: generated pictures drawn the way a busy table is, to
+// time the canvas operations alone against a plain memcpy of the same surface. The real table
+// is TableViewBench.
 //
-// One repaint of a 1280 x 800 view: the cached background copied into the 1292 x 812 back
-// buffer, 60 card-sized alpha blends from a card sheet, 20 outlined name texts, and the copy of
-// the view's part of the back buffer to the window surface.
+// One repaint of a 1280 x 800 surface: a background copied into a 1292 x 812 buffer, 60
+// card-sized alpha blends from a generated card sheet, 20 outlined name texts, and the copy of
+// the buffer to a window-sized surface.
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +54,7 @@ Surface Background() {
     return bg;
 }
 
-void BM_Recompose(benchmark::State& state) {
+void BM_SyntheticRecompose(benchmark::State& state) {
     const Surface background = Background();
     const Surface sheet = CardSheet();
     Surface backBuffer(kBufferW, kBufferH);
@@ -87,9 +89,9 @@ void BM_Recompose(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * int64_t{kBufferW} * kBufferH * 4);
 }
-BENCHMARK(BM_Recompose)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyntheticRecompose)->Unit(benchmark::kMicrosecond);
 
-void BM_MemcpyOfTheSameSurface(benchmark::State& state) {
+void BM_SyntheticRecomposeMemcpyBaseline(benchmark::State& state) {
     const std::size_t bytes = std::size_t{kBufferW} * kBufferH * 4;
     std::vector<unsigned char> from(bytes, 1), to(bytes);
     for (auto _ : state) {
@@ -99,6 +101,6 @@ void BM_MemcpyOfTheSameSurface(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }
-BENCHMARK(BM_MemcpyOfTheSameSurface)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyntheticRecomposeMemcpyBaseline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

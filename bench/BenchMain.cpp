@@ -1,0 +1,22 @@
+// The headless benchmark program: Google Benchmark by default, or with --summary the rows of the
+// performance table, each beside its baseline measured in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/BenchTiming.h"
+#include "bench/TableViewBench.h"
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--summary") {
+        benchtiming::PrintHeader();
+        return PrintTableViewSummary();
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
