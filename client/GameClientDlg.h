@@ -246,7 +246,8 @@ protected:
     bool CanPassCard();
     bool CanPayTribute();
     bool CanReturnTribute();
-    void HideLastTurn();
+    // Ends the last-turn display; false when it was not on.
+    bool HideLastTurn();
     void UpdateSelectTip();
 
     // ---- Workers ------------------------------------------------------------------------
@@ -264,6 +265,11 @@ protected:
     void StartReplayRecording();
     // The game-start action and the four dispatch actions of the new document.
     void RecordGameStartActions();
+    // The play phase's actions, added to the document being recorded.
+    void RecordDiscard(WORD wChairID, const CCardList& cards, WORD wNextChair);
+    void RecordPass(WORD wChairID, WORD wNextChair);
+    void RecordNewTurn();
+    void RecordRank(WORD wChairID, DWORD dwRank);
 
     // ---- Hand layout --------------------------------------------------------------------
     // A new hand from the server: the flat list sorted by logic value and its columns.
@@ -313,6 +319,39 @@ private:
     bool FinishDeal();
     void AbandonDeal(int nLine, const char* pszWhat);
     std::vector<CControlBase*> PausedButtons();
+
+    // Play procedures (GameClientDlgPlay.cpp). Chairs are game chairs the handler checked.
+    WORD SeatOfChair(WORD wChairID) const;
+    WORD FrameOfChair(WORD wChairID) const;
+    // One step of the deal the way the dispatch timer runs it.
+    bool RunDispatchStep();
+    // The table type of a play arriving on a table of previousType.
+    CardType ClassifyTablePlay(const CCardList& play, CardType previousType);
+    void StartPlayEffect(CardType type, WORD wSeat, std::size_t cardCount);
+    // Removes a play from a hand on show; a card not found takes a blank instead.
+    void RemoveShownCards(CCardList& hand, const CCardList& play) const;
+    void RemoveShownCards(CCardListArray& columns, const CCardList& play) const;
+    void TakePlayFromShownHands(WORD wOutUser, WORD wSeat, const CCardList& play);
+    void WarnFewCards(WORD wSeat);
+    void ShowSeatHand(WORD wOutUser, WORD wSeat, const CCardList& play);
+    // The local hand in its current form holds no card.
+    bool IsLocalHandEmpty() const;
+    // A player (not a watcher, no trustee) whose chair has the turn.
+    bool IsLocalTurn() const;
+    void BeginLocalTurn(bool bPassEnabled);
+    void HideTurnButtons();
+    void EnableLastTurnButton();
+    void ArmAutoPass();
+    void StartTurnCountdown(WORD wChairID);
+    void StopTurnCountdowns();
+
+    // Action procedures (GameClientDlgActions.cpp).
+    CCardList RaisedCardsByLogic() const;
+    // The play's type for display: its best wild type, or its plain type.
+    CardType DisplayType(const CCardList& sorted);
+    void SendCardsCommand(WORD wSubCmd, const CCardList& cards);
+    // Tells a TV table's watchers the raised cards when they changed.
+    void ReportSelectionToWatchers();
 
     // Hand procedures (GameClientDlgArrange.cpp).
     void SendArrangeCard(const HandMove& move);

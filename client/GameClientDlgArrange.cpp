@@ -11,8 +11,6 @@
 #include "client/ProtocolRecords.h"
 
 namespace {
-constexpr DWORD ClassicLayout = 0;
-constexpr DWORD ColumnLayout = 1;
 // The action buttons stand this far above the top of the hand.
 constexpr int ActionButtonsAboveHand = 50;
 // The LPARAM of WM_CHANGE_MODE from the mode-choice panel: keep the choice, or not.

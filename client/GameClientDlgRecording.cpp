@@ -7,6 +7,16 @@ void CGameClientDlg::StartReplayRecording() {}
 
 void CGameClientDlg::RecordGameStartActions() {}
 
+void CGameClientDlg::RecordDiscard(WORD /*wChairID*/,
+                                   const CCardList& /*cards*/,
+                                   WORD /*wNextChair*/) {}
+
+void CGameClientDlg::RecordPass(WORD /*wChairID*/, WORD /*wNextChair*/) {}
+
+void CGameClientDlg::RecordNewTurn() {}
+
+void CGameClientDlg::RecordRank(WORD /*wChairID*/, DWORD /*dwRank*/) {}
+
 LRESULT CGameClientDlg::OnSaveReplayAlways(WPARAM /*wParam*/, LPARAM /*lParam*/) {
     return 0;
 }

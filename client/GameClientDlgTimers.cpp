@@ -14,10 +14,7 @@ void CGameClientDlg::OnTimer(UINT nIDEvent) {
             HideLastTurn();
             return;
         case IDT_DISPATCH_CARD:
-            if (IsLookonMode() && IsTVTableMode(m_dwTableMode))
-                static_cast<void>(DispatchTVCard());
-            else
-                static_cast<void>(DispatchUserCard());
+            static_cast<void>(RunDispatchStep());
             return;
         case IDT_AUTO_PASS:
             OnAutoPassTick();
@@ -75,11 +72,6 @@ void CGameClientDlg::OnArrangeSyncTick() {
 void CGameClientDlg::OnReadyTimeoutTick() {
     KillTimer(IDT_READY_TIMEOUT);
     static_cast<void>(SendData(SUB_C_READY_TIMEOUT));
-}
-
-void CGameClientDlg::OnAutoPassTick() {
-    KillTimer(IDT_AUTO_PASS);
-    static_cast<void>(SendData(SUB_C_PASS_CARD));
 }
 
 int CGameClientDlg::CheckRange(int value, int low, int high) {

@@ -12,6 +12,10 @@ inline constexpr BYTE GS_HUANGONG = 102;
 inline constexpr BYTE GS_PLAY = 103;
 inline constexpr BYTE GS_PELMO_DEAL = 104;
 
+// Hand layouts (m_dwLayoutMode): the classic fan and the columns of equal cards.
+inline constexpr DWORD ClassicLayout = 0;
+inline constexpr DWORD ColumnLayout = 1;
+
 // Table modes (m_dwTableMode, from every scene).
 inline constexpr DWORD TABLE_MODE_NORMAL = 0;
 inline constexpr DWORD TABLE_MODE_TV = 1;

@@ -3,20 +3,21 @@
 #include <algorithm>
 
 #include "client/GameDefs.h"
+#include "client/PlayRecords.h"
 #include "platform/system/ByteCodec.h"
 
 namespace {
 
 using Verdict = MessageSizeCheck::Verdict;
 
-constexpr std::size_t kOutCardHeader = 8;
-constexpr std::size_t kOutCardMaxCards = 27;
-constexpr std::size_t kOutCardMaxSize = 116;
+constexpr std::size_t kOutCardHeader = CMD_S_OutCard::kHeaderSize;
+constexpr std::size_t kOutCardMaxCards = CMD_S_OutCard::kMaxCards;
+constexpr std::size_t kOutCardMaxSize = CMD_S_OutCard::kWireSize;
 constexpr std::size_t kSelectCardHeader = 4;
 constexpr std::size_t kSelectCardMaxCards = 27;
-constexpr std::size_t kPassCardSize = 12;
+constexpr std::size_t kPassCardSize = CMD_S_PassCard::kWireSize;
 constexpr std::size_t kGongSize = 36;
-constexpr std::size_t kRankSize = 8;
+constexpr std::size_t kRankSize = CMD_S_Rank::kWireSize;
 constexpr std::size_t kTrusteeSize = 12;
 constexpr std::size_t kGameStartSize = 652;
 constexpr std::size_t kGameEndMaxSize = 1208;
@@ -134,6 +135,8 @@ MessageSizeCheck CheckMessageSize(WORD sub, std::span<const BYTE> bytes, DWORD t
             const std::size_t count = bytes[0];
             if (count > kOutCardMaxCards)
                 return Refuse(fn, __LINE__, "cbCardCount > 27");
+            if (count == 0)
+                return Refuse(fn, __LINE__, "cbCardCount == 0");
             if (size != kOutCardHeader + 4 * count)
                 return Refuse(fn, __LINE__, "wDataSize != 8 + 4 * cbCardCount");
             return Accept();

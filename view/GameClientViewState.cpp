@@ -42,8 +42,10 @@ void CGameClientView::SetCardCount(WORD wChairID, BYTE cbCount) {
 }
 
 void CGameClientView::DecreaseCardCount(WORD wChairID, DWORD n) {
+    // A count the server overstates leaves the seat at 0 rather than wrapping round to 255.
     if (IsSeat(wChairID))
-        m_cbCardCount[wChairID] = static_cast<BYTE>(m_cbCardCount[wChairID] - n);
+        m_cbCardCount[wChairID] =
+            static_cast<BYTE>(n >= m_cbCardCount[wChairID] ? 0 : m_cbCardCount[wChairID] - n);
     UpdateGameView(nullptr);
 }
 

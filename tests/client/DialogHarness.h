@@ -50,6 +50,34 @@ struct GameClientDlgTestAccess {
     static const std::array<BYTE, 4>& SeatHasPlayed(const CGameClientDlg& d) {
         return d.m_bSeatHasPlayed;
     }
+    // The local flat hand, shown in the hand control.
+    static void SetHand(CGameClientDlg& d, const CCardList& cards) {
+        d.m_HandCardList = cards;
+        d.m_GameLogic.SortByLogicValue(d.m_HandCardList);
+        d.ShowHandCards();
+    }
+    static const CCardList& Hand(const CGameClientDlg& d) { return d.m_HandCardList; }
+    static void SetTurn(CGameClientDlg& d, const CCardList& cards, CardType type) {
+        d.m_TurnCardList = cards;
+        d.m_GameLogic.SortByLogicValue(d.m_TurnCardList);
+        d.m_cbTurnCardType = type;
+    }
+    static const CCardList& TurnCards(const CGameClientDlg& d) { return d.m_TurnCardList; }
+    static DWORD TurnType(const CGameClientDlg& d) { return d.m_cbTurnCardType; }
+    static const std::array<CCardList, 4>& OutCards(const CGameClientDlg& d) {
+        return d.m_OutCardList;
+    }
+    static const std::array<CCardList, 4>& LastOutCards(const CGameClientDlg& d) {
+        return d.m_LastOutCardList;
+    }
+    static void SetDispatchCount(CGameClientDlg& d, BYTE count) { d.m_cbDispatchCount = count; }
+    static void SetPartnerCards(CGameClientDlg& d, const CCardList& cards) {
+        d.m_PartnerCardList = cards;
+    }
+    static void SetLevel(CGameClientDlg& d, BYTE level) { d.SetEnginesLevel(level); }
+    static LRESULT Send(CGameClientDlg& d, UINT msg, WPARAM w = 0, LPARAM l = 0) {
+        return d.WindowProc(msg, w, l);
+    }
 };
 
 class DialogHarness {

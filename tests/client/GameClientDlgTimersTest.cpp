@@ -121,6 +121,10 @@ TEST(GameClientDlgTimersTest, TheAutomaticReadyAtZeroPressesReadyForAPlayer) {
 
 TEST(GameClientDlgTimersTest, OneShotWindowTimersActOnce) {
     DialogHarness t;
+    // The automatic pass is for the local player on turn in play.
+    GameClientDlgTestAccess::SetMeChair(*t.dialog, 1);
+    GameClientDlgTestAccess::SetCurrentUser(*t.dialog, 1);
+    t.dialog->SetGameStatus(GS_PLAY);
     t.dialog->SetTimer(IDT_AUTO_PASS, kAutoPassMs);
     t.dialog->SetTimer(IDT_READY_TIMEOUT, kReadyTimeoutMs);
     t.host.Advance(kAutoPassMs);
