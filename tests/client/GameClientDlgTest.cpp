@@ -59,6 +59,17 @@ TEST(GameClientDlgTest, WriteLogAppendsOneLinePerCallWhileAnotherHandleHoldsTheF
     EXPECT_EQ(t.ReadFile("Morvelt.log"), "first\nCGameClientDlg::X\t12\tsecond\n");
 }
 
+TEST(GameClientDlgTest, ALogLineIsCutAt127BytesWhereACharacterEnds) {
+    DialogHarness t;
+    // 42 three-byte characters: 126 bytes fit, the 43rd does not, whatever the byte budget says.
+    std::string text;
+    for (int i = 0; i < 50; ++i)
+        text += "牌";
+    t.dialog->WriteLog(text);
+    ASSERT_EQ(t.capture->Lines().size(), 1u);
+    EXPECT_EQ(t.capture->Lines()[0], text.substr(0, 126));
+}
+
 TEST(GameClientDlgTest, ResetGameFrameClearsTheHandStateAndTheFrameClocks) {
     DialogHarness t;
     t.frame.ClearRecords();
