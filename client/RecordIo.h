@@ -16,8 +16,8 @@
 #include <optional>
 #include <span>
 
+#include "platform/system/ByteCodec.h"
 #include "platform/system/Types.h"
-#include "view/WireBytes.h"
 
 class RecordReader {
 public:
@@ -28,7 +28,7 @@ public:
     template <typename T>
     void Field(std::size_t offset, T& value) {
         if (Fits(offset, sizeof(T)))
-            value = wire::Read<T>(m_bytes, offset);
+            value = platform::le::Read<T>(m_bytes, offset);
     }
     template <typename T, std::size_t N>
     void Array(std::size_t offset, std::array<T, N>& values) {
@@ -71,7 +71,7 @@ public:
     template <typename T>
     void Field(std::size_t offset, const T& value) {
         if (Fits(offset, sizeof(T)))
-            wire::Write<T>(m_bytes, offset, value);
+            platform::le::Write<T>(m_bytes, offset, value);
     }
     template <typename T, std::size_t N>
     void Array(std::size_t offset, const std::array<T, N>& values) {

@@ -6,13 +6,10 @@
 // too large for their field are refused): a reader checks seats, levels and cards before they
 // index anything.
 
-#include <cstdint>
 #include <string>
 
+#include "base/Integers.h"
 #include "platform/system/Markup.h"
-
-using WORD = std::uint16_t;
-using DWORD = std::uint32_t;
 
 constexpr WORD ActionNoSeat = 0xFFFF;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-using DWORD = std::uint32_t;
+#include "base/Integers.h"
 
 struct ReplayClock {
     std::function<DWORD()> tick;         // monotonic milliseconds, truncated to 32 bits

@@ -6,12 +6,9 @@
 // is (id << CardIdShift) | byte, where id is the card's position in DeckCardTable, so the two
 // copies of a card stay apart. Equality always compares the whole tagged value.
 
-#include <cstdint>
 #include <string>
 
-using BYTE = std::uint8_t;
-using WORD = std::uint16_t;
-using DWORD = std::uint32_t;
+#include "base/Integers.h"
 
 constexpr BYTE CardColorMask = 0xF0;
 constexpr BYTE CardValueMask = 0x0F;

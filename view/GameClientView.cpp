@@ -13,7 +13,7 @@ CGameClientView::CGameClientView() : CGameFrameView(true, 24, nullptr), CDWidget
     if (IGameLevelManager* pRank = m_LevelManager.GetInterface())
         pRank->LoadRankConfig(GetResourcePath("GameRank.xml").c_str());
 
-    for (int s = 0; s < kSeats; ++s) {
+    for (int s = 0; s < GAME_PLAYER; ++s) {
         m_pReplayUser[s] = nullptr;
         m_cbReplayClock[s] = 0;
         m_dwTrustee[s] = 0;
@@ -49,7 +49,7 @@ CGameClientView::~CGameClientView() {
 }
 
 void CGameClientView::ResetRoundData() {
-    for (int s = 0; s < kSeats; ++s) {
+    for (int s = 0; s < GAME_PLAYER; ++s) {
         m_bPass[s] = 0;
         m_cbCardCount[s] = 0;
         m_wViewChair[s] = static_cast<WORD>(s);
@@ -72,7 +72,7 @@ void CGameClientView::ResetTableView() {
     m_btAutoOut.Enable(false);
 
     m_HandCardControl.SetCardArray(nullptr, 0);
-    for (int s = 0; s < kSeats; ++s) {
+    for (int s = 0; s < GAME_PLAYER; ++s) {
         m_OutCardControl[s].SetCardArray(nullptr, 0);
         m_UserCardControl[s].SetCardArray(nullptr, 0);
     }
@@ -84,7 +84,7 @@ void CGameClientView::ResetTableView() {
     m_TreasureEndInfo.Show(false);
     m_FalmoEndDlg.Show(false);
 
-    for (int i = 0; i < kSeats; ++i) {
+    for (int i = 0; i < GAME_PLAYER; ++i) {
         m_wTributePair[i] = 0xFFFF;
         m_dwTributeCard[i] = 0;
     }
@@ -110,7 +110,7 @@ int CGameClientView::OnCreate() {
     m_HandCardControl.SetClickable(true);
     m_HandCardControl.SetVisible(true);
 
-    for (int s = 0; s < kSeats; ++s) {
+    for (int s = 0; s < GAME_PLAYER; ++s) {
         CMorveltCardControl& seat = m_UserCardControl[s];
         seat.SetCardImage(0);
         if (s == 0)
@@ -124,7 +124,7 @@ int CGameClientView::OnCreate() {
         seat.Create(&m_CardControlManager, nullptr, none, false, IDC_USER_CARD + s);
         seat.LoadShadowImage(shadow);
     }
-    for (int s = 0; s < kSeats; ++s) {
+    for (int s = 0; s < GAME_PLAYER; ++s) {
         CMorveltCardControl& out = m_OutCardControl[s];
         out.SetHorizontal(true);
         out.ShowFaces(true);
@@ -200,7 +200,7 @@ int CGameClientView::OnCreate() {
     LoadImages();
 
     m_ShowViewManager.InitViewManager(this, 1);
-    for (int c = 0; c < kSeats; ++c)
+    for (int c = 0; c < GAME_PLAYER; ++c)
         m_ShowViewManager.SetShowView(c, &m_ShowView[c]);
     return 0;
 }

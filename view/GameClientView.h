@@ -46,7 +46,6 @@ class CGameClientView : public CGameFrameView,
                         public tagLayoutPoints,
                         private ILayoutTarget {
 public:
-    static constexpr int kSeats = 4;
     static constexpr WORD kAllSeats = 0xFFFF;
     // The back buffer is this much wider and higher than the client area.
     static constexpr int kBufferMargin = 12;
@@ -139,13 +138,16 @@ public:
     void SetTVName(WORD wChairID, const std::string& strName);
     void SetTrustRequest(WORD wChairID, DWORD dwRequest);
     WORD GetUserRank(WORD wChairID) const {
-        return wChairID < kSeats ? m_wUserRank[wChairID] : 0xFFFF;
+        return wChairID < GAME_PLAYER ? m_wUserRank[wChairID] : 0xFFFF;
     }
     DWORD GetTrustRequest(WORD wChairID) const {
-        return wChairID < kSeats ? m_dwTrustRequest[wChairID] : 0;
+        return wChairID < GAME_PLAYER ? m_dwTrustRequest[wChairID] : 0;
     }
 
-    // Names shortened at a width limit (see view/LegacyText.h); an empty source leaves *pDst.
+    // The one name shortening of the table and its panels: a non-empty strSrc longer than nMax
+    // becomes its first nMax - 2 followed by "..", a shorter one is copied. Lengths count as the
+    // legacy encoding counted bytes (view/LegacyText.h), and a cut never splits a character. An
+    // empty strSrc leaves *pDst unchanged. The bracket form puts the result in square brackets.
     static void TruncateName(const std::string& strSrc, std::string* pDst, BYTE nMax);
     static void TruncateNameBracket(const std::string& strSrc, std::string* pDst, BYTE nMax);
 
@@ -180,10 +182,10 @@ public:
     DWORD m_dwTableMode = 0;
     DWORD m_dwTableMode2 = 0;
     WORD m_wMatchAttribute = 0;
-    BYTE m_bPass[kSeats] = {};
-    BYTE m_cbCardCount[kSeats] = {};
+    BYTE m_bPass[GAME_PLAYER] = {};
+    BYTE m_cbCardCount[GAME_PLAYER] = {};
     tagLevelInfo m_LevelInfo;
-    DWORD m_dwTrustee[kSeats] = {};  // by view seat
+    DWORD m_dwTrustee[GAME_PLAYER] = {};  // by view seat
     BYTE m_bShowLastTurn = 0;
     BYTE m_bHideCardCount = 0;
     CGameLevelManagerHelper m_LevelManager;
@@ -193,17 +195,17 @@ public:
     BYTE m_bTVMode = 0;
     DWORD m_dwTrusteeMode = 0;
     BYTE m_cbTributePhase = 0;
-    BYTE m_cbTributeState[kSeats] = {};
-    WORD m_wTributePair[kSeats] = {};  // two (giver, taker) pairs of view seats
-    DWORD m_dwTributeCard[kSeats] = {};
+    BYTE m_cbTributeState[GAME_PLAYER] = {};
+    WORD m_wTributePair[GAME_PLAYER] = {};  // two (giver, taker) pairs of view seats
+    DWORD m_dwTributeCard[GAME_PLAYER] = {};
     BYTE m_cbTributeTick = 0;
-    DWORD m_dwShowCard[2][kSeats] = {};
-    WORD m_wViewChair[kSeats] = {};
+    DWORD m_dwShowCard[2][GAME_PLAYER] = {};
+    WORD m_wViewChair[GAME_PLAYER] = {};
     BYTE m_bPelmoBegin = 0;
     BYTE m_bChooseCardMove = 0;
     BYTE m_cbTimes = 1;
     BYTE m_cbChangeSeatIndex = 0;
-    BYTE m_cbOutCardType[kSeats] = {};
+    BYTE m_cbOutCardType[GAME_PLAYER] = {};
     BYTE m_cbNoticeTick = 0;
     BYTE m_bShowNotice = 0;
     bool m_bShowTimes = false;  // the multiple display, set by the dialog
@@ -262,13 +264,13 @@ public:
         CSize size;
     };
     LastFrame m_lastFrame;
-    std::string m_strTVName[kSeats];
+    std::string m_strTVName[GAME_PLAYER];
     std::string m_strTVTitle[2];
 
     // Hand controls.
     CMorveltCardControl m_HandCardControl;
-    CMorveltCardControl m_OutCardControl[kSeats];
-    CMorveltCardControl m_UserCardControl[kSeats];
+    CMorveltCardControl m_OutCardControl[GAME_PLAYER];
+    CMorveltCardControl m_UserCardControl[GAME_PLAYER];
     CMorveltCardControl m_ShowCardControl;
     CMorveltCardControl m_ChooseCardControl;
     CUIChooseMode m_ChooseMode;
@@ -285,14 +287,14 @@ public:
     CUITreasureEndInfo m_TreasureEndInfo;
     CFalmoEndDlg m_FalmoEndDlg;
 
-    CShowView m_ShowView[kSeats];  // by chair
+    CShowView m_ShowView[GAME_PLAYER];  // by chair
     CShowViewManager m_ShowViewManager;
     CCartManager m_CartManager;
 
-    const tagUserData* m_pReplayUser[kSeats] = {};
+    const tagUserData* m_pReplayUser[GAME_PLAYER] = {};
     BYTE m_bReplayMode = 0;
     BYTE m_bReplayPause = 0;
-    BYTE m_cbReplayClock[kSeats] = {};
+    BYTE m_cbReplayClock[GAME_PLAYER] = {};
     CPoint m_ptShakeOrigin;
     int m_nShakeSpace = 0;
     int m_nShakeStep = 0;
@@ -348,8 +350,8 @@ private:
     platform::WebPageOpener* m_pUrlOpener = nullptr;
     std::string m_strConfigFolder;
     std::string m_strPaymentSite;
-    WORD m_wUserRank[kSeats] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
-    DWORD m_dwTrustRequest[kSeats] = {};
+    WORD m_wUserRank[GAME_PLAYER] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    DWORD m_dwTrustRequest[GAME_PLAYER] = {};
 };
 
 // The outlined text of the table: eight one-pixel passes in the outline colour, then the fill.

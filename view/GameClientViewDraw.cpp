@@ -136,20 +136,20 @@ void CGameClientView::DrawTableView(CDC* pDC, int nWidth, int nHeight) {
     }
 
     if (m_bTVMode || m_bReplayMode) {
-        for (int s = 0; s < kSeats; ++s) {
+        for (int s = 0; s < GAME_PLAYER; ++s) {
             m_UserCardControl[s].Draw(dc);
             m_OutCardControl[s].Draw(dc);
         }
     } else {
         m_HandCardControl.Draw(dc);
-        for (int s = 0; s < kSeats; ++s) {
+        for (int s = 0; s < GAME_PLAYER; ++s) {
             if (s != 2)
                 m_UserCardControl[s].Draw(dc);
             m_OutCardControl[s].Draw(dc);
         }
     }
     DrawCardTypeLabel(dc);
-    for (int s = 0; s < kSeats; ++s)
+    for (int s = 0; s < GAME_PLAYER; ++s)
         DrawSeat(dc, s);
     DrawShowCards(dc);
     m_CartManager.Draw(dc);
@@ -366,7 +366,7 @@ void CGameClientView::DrawSeat(CDC* pDC, int s) {
 }
 
 void CGameClientView::DrawUserClock(CDC* pDC, WORD wSeat, WORD wSeconds) {
-    if (wSeat >= kSeats)
+    if (wSeat >= GAME_PLAYER)
         return;
     if (m_bPelmoBegin) {
         const int x = m_ptPelmoBegin.x + 198 + 27;
@@ -393,14 +393,14 @@ void CGameClientView::DrawUserClock(CDC* pDC, WORD wSeat, WORD wSeconds) {
     if (m_cbTributePhase == 0 || m_cbTributePhase == 3) {
         arrow(side);
     } else if (m_cbTributePhase == 1 || m_cbTributePhase == 2) {
-        for (int i = 0; i < kSeats; ++i)
+        for (int i = 0; i < GAME_PLAYER; ++i)
             if (m_cbTributeState[i] == m_cbTributePhase)
                 arrow(SwapSeat(i));
     }
 }
 
 void CGameClientView::DrawTributeArrow(CDC* pDC, WORD wGiver, WORD wTaker) {
-    if (wGiver >= kSeats || wTaker >= kSeats)
+    if (wGiver >= GAME_PLAYER || wTaker >= GAME_PLAYER)
         return;
     const int g = SwapSeat(wGiver);
     const int t = SwapSeat(wTaker);
@@ -435,7 +435,7 @@ void CGameClientView::DrawChooseCardMove(CDC* /*pDC*/) {
 }
 
 void CGameClientView::DrawShowCards(CDC* pDC) {
-    for (int s = 0; s < kSeats; ++s) {
+    for (int s = 0; s < GAME_PLAYER; ++s) {
         if (m_dwShowCard[0][s] == 0xFFFFFFFF)
             continue;
         for (int k = 0; k < 2; ++k) {
@@ -456,7 +456,7 @@ void CGameClientView::DrawCardTypeLabel(CDC* pDC) {
     const int ch = m_ImageCardTypeTime.GetHeight();
     if (cw <= 0 || ch <= 0)
         return;
-    for (int s = 0; s < kSeats; ++s) {
+    for (int s = 0; s < GAME_PLAYER; ++s) {
         const int n = m_OutCardControl[s].GetCardCount();
         const int type = m_cbOutCardType[s];
         int label = 0;

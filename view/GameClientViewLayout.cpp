@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "platform/graphics/TextEngine.h"
-#include "platform/system/Paths.h"
 #include "platform/frame/GameFrameApp.h"
+#include "platform/system/Paths.h"
 #include "view/GameClientView.h"
 #include "view/ViewIds.h"
 
@@ -52,7 +52,7 @@ void CGameClientView::LayoutTableView(int nWidth, int nHeight) {
         return;
 
     // Sprite source points, id base + view seat.
-    for (int s = 0; s < kSeats; ++s) {
+    for (int s = 0; s < GAME_PLAYER; ++s) {
         m_CartManager.SetPos(0 + s, m_ptPass[s].x, m_ptPass[s].y);
         m_CartManager.SetPos(4 + s, m_ptCartBomb[s].x, m_ptCartBomb[s].y);
         m_CartManager.SetPos(8 + s, m_ptCartBombKing[s].x, m_ptCartBombKing[s].y);
@@ -111,10 +111,10 @@ CRect CGameClientView::SeatPlate(int s) const {
 
 void CGameClientView::PlaceShowViews() {
     const bool plates = !IsMatchSeatLayout();
-    for (int c = 0; c < kSeats; ++c) {
+    for (int c = 0; c < GAME_PLAYER; ++c) {
         m_ShowView[c].SetViewPos(m_ptShow[c].x, m_ptShow[c].y);
         m_ShowView[c].SetPlate(plates ? SeatPlate(c) : CRect());
-        for (int s = 0; s < kSeats; ++s) {
+        for (int s = 0; s < GAME_PLAYER; ++s) {
             if (m_wViewChair[s] != c)
                 continue;
             m_ShowView[c].SetViewPos(m_ptShow[s].x, m_ptShow[s].y);
@@ -145,9 +145,9 @@ CMorveltCardControl* CGameClientView::CardControlByID(UINT nID) {
         return &m_ChooseCardControl;
     if (nID == IDC_SHOW_CARD)
         return &m_ShowCardControl;
-    if (nID >= IDC_USER_CARD && nID < IDC_USER_CARD + kSeats)
+    if (nID >= IDC_USER_CARD && nID < IDC_USER_CARD + GAME_PLAYER)
         return &m_UserCardControl[nID - IDC_USER_CARD];
-    if (nID >= IDC_OUT_CARD_CONTROL && nID < IDC_OUT_CARD_CONTROL + kSeats)
+    if (nID >= IDC_OUT_CARD_CONTROL && nID < IDC_OUT_CARD_CONTROL + GAME_PLAYER)
         return &m_OutCardControl[nID - IDC_OUT_CARD_CONTROL];
     return nullptr;
 }
@@ -181,7 +181,7 @@ void CGameClientView::AnchorCards(UINT nID,
 
 void CGameClientView::ReleaseCardCaches() {
     m_HandCardControl.ReleaseCache();
-    for (int s = 0; s < kSeats; ++s) {
+    for (int s = 0; s < GAME_PLAYER; ++s) {
         m_OutCardControl[s].ReleaseCache();
         m_UserCardControl[s].ReleaseCache();
     }

@@ -7,20 +7,20 @@
 
 #include "view/GameClientView.h"
 #include "view/LegacyText.h"
-#include "view/panels/PanelIds.h"
 #include "view/ViewIds.h"
+#include "view/panels/PanelIds.h"
 
 namespace {
 
 bool IsSeat(WORD w) {
-    return w < CGameClientView::kSeats;
+    return w < GAME_PLAYER;
 }
 
 }  // namespace
 
 void CGameClientView::SetPassFlag(WORD wChairID, bool bPass) {
     if (wChairID == kAllSeats) {
-        for (int s = 0; s < kSeats; ++s) {
+        for (int s = 0; s < GAME_PLAYER; ++s) {
             m_bPass[s] = bPass;
             if (!bPass)
                 m_CartManager.Stop(CARTID_PASS + s);
@@ -96,7 +96,7 @@ void CGameClientView::SetTrusteeMode(DWORD dwMode) {
 }
 
 void CGameClientView::SetTributeState(WORD wChairID, BYTE cbState) {
-    if (wChairID >= kSeats)
+    if (wChairID >= GAME_PLAYER)
         std::fill(std::begin(m_cbTributeState), std::end(m_cbTributeState), BYTE{0});
     else
         m_cbTributeState[wChairID] = cbState;
@@ -119,8 +119,8 @@ void CGameClientView::SetTributePairs(const WORD wPair[4]) {
 }
 
 void CGameClientView::SetTributeCard(WORD wChairID, DWORD dwCard) {
-    if (wChairID >= kSeats) {
-        for (int i = 0; i < kSeats; ++i) {
+    if (wChairID >= GAME_PLAYER) {
+        for (int i = 0; i < GAME_PLAYER; ++i) {
             m_dwTributeCard[i] = 0;
             m_wTributePair[i] = 0xFFFF;
             m_cbTributeState[i] = 0;
@@ -182,7 +182,7 @@ void CGameClientView::SetTVMode(bool bTVMode) {
 }
 
 void CGameClientView::LayoutTVHands() {
-    for (int s = 0; s < kSeats; ++s) {
+    for (int s = 0; s < GAME_PLAYER; ++s) {
         m_UserCardControl[s].ShowFaces(true);
         m_UserCardControl[s].SetColumnMode(true);
         m_UserCardControl[s].SetCardImage(s == 0 || s == 2 ? 1 : 0);
@@ -191,7 +191,7 @@ void CGameClientView::LayoutTVHands() {
     // seat takes those of the side it sits on.
     static constexpr int kOutAlign[4][2] = {{1, 0}, {1, 1}, {1, 2}, {1, 1}};
     static constexpr int kHandAlign[4][2] = {{1, 0}, {2, 1}, {1, 2}, {0, 1}};
-    for (int s = 0; s < kSeats; ++s) {
+    for (int s = 0; s < GAME_PLAYER; ++s) {
         const int side = SwapSeat(s);
         m_OutCardControl[s].SetAnchorXY(m_ptOutCardLive[side].x, m_ptOutCardLive[side].y,
                                         kOutAlign[side][0], kOutAlign[side][1]);
@@ -243,7 +243,7 @@ void CGameClientView::SetReplayClock(WORD wChairID, BYTE cbSeconds, bool bClearO
 }
 
 void CGameClientView::SetReplayUser(BYTE index, const tagUserData* pUser) {
-    if (index < kSeats)
+    if (index < GAME_PLAYER)
         m_pReplayUser[index] = pUser;
 }
 
@@ -301,5 +301,7 @@ void CGameClientView::TruncateName(const std::string& strSrc, std::string* pDst,
 void CGameClientView::TruncateNameBracket(const std::string& strSrc, std::string* pDst, BYTE nMax) {
     if (strSrc.empty() || !pDst)
         return;
-    *pDst = "[" + LegacyShorten(strSrc, nMax, nMax - 2) + "]";
+    std::string cut;
+    TruncateName(strSrc, &cut, nMax);
+    *pDst = "[" + cut + "]";
 }

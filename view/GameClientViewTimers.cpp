@@ -53,8 +53,8 @@ void CGameClientView::OnTimer(UINT nIDEvent) {
                     m_ptShakeOrigin.y += m_nShakeSpace;
                     break;
             }
-            for (int c = 0; c < kSeats; ++c)
-                for (int s = 0; s < kSeats; ++s)
+            for (int c = 0; c < GAME_PLAYER; ++c)
+                for (int s = 0; s < GAME_PLAYER; ++s)
                     if (m_wViewChair[s] == c)
                         m_ShowView[c].SetViewPos(m_ptShow[s].x, m_ptShow[s].y);
             UpdateGameView(nullptr);

@@ -38,8 +38,6 @@ constexpr UINT kChouseCardImage = 139;
 // File values are clamped so that no sum of them and the frame can overflow.
 constexpr int kMaxValue = 32767;
 
-constexpr int kSeats = tagLayoutPoints::kSeats;
-
 bool IsPelmoMode(DWORD mode) {
     return mode >= 4 && mode <= 7;
 }
@@ -89,41 +87,45 @@ private:
     }
 
     // Adds the offsets of up to four occurrences, by seat.
-    void AddBySeat(const char* name, CPoint (&pts)[kSeats]) {
-        for (int k = 0; k < kSeats && Find(name); ++k)
+    void AddBySeat(const char* name, CPoint (&pts)[GAME_PLAYER]) {
+        for (int k = 0; k < GAME_PLAYER && Find(name); ++k)
             pts[SeatOf(k)] += XY();
     }
     // Sets the defaults of top, right, bottom and left by seat.
-    void SetBySeat(CPoint (&pts)[kSeats], CPoint top, CPoint right, CPoint bottom, CPoint left) {
+    void SetBySeat(CPoint (&pts)[GAME_PLAYER],
+                   CPoint top,
+                   CPoint right,
+                   CPoint bottom,
+                   CPoint left) {
         pts[0] = top;
         pts[m_seatR] = right;
         pts[2] = bottom;
         pts[m_seatL] = left;
     }
-    void SetEdgeDefaults(CPoint (&pts)[kSeats]) {
+    void SetEdgeDefaults(CPoint (&pts)[GAME_PLAYER]) {
         SetBySeat(pts, {m_cx, m_top}, {m_right, m_cy}, {m_cx, m_bottom}, {m_left, m_cy});
     }
     // Four points by side, each relative to its edge of the table.
-    void ReadLive(const char* name, CPoint (&pts)[kSeats]) {
-        for (int k = 0; k < kSeats && Find(name); ++k) {
+    void ReadLive(const char* name, CPoint (&pts)[GAME_PLAYER]) {
+        for (int k = 0; k < GAME_PLAYER && Find(name); ++k) {
             const CPoint v = XY();
-            const CPoint base[kSeats] = {
+            const CPoint base[GAME_PLAYER] = {
                 {m_cx, m_top}, {m_right, m_cy}, {m_cx, m_bottom}, {m_left, m_cy}};
             pts[k] = base[k] + v;
         }
     }
     // Sprite seat points, by occurrence, then turned into seats.
-    void ReadSpriteSeats(const char* name, CPoint (&pts)[kSeats], int w, int h) {
+    void ReadSpriteSeats(const char* name, CPoint (&pts)[GAME_PLAYER], int w, int h) {
         int found = 0;
-        for (; found < kSeats && Find(name); ++found) {
+        for (; found < GAME_PLAYER && Find(name); ++found) {
             const CPoint v = XY();
-            const CPoint base[kSeats] = {{w / 2, 0}, {w, h / 2}, {w / 2, h}, {0, h / 2}};
+            const CPoint base[GAME_PLAYER] = {{w / 2, 0}, {w, h / 2}, {w / 2, h}, {0, h / 2}};
             pts[found] = base[found] + v;
         }
         if (found > 0 && m_ctx.nSeatDirection == 0)
             std::swap(pts[1], pts[3]);
     }
-    void ReadSpriteSeats(const char* name, CPoint (&pts)[kSeats]) {
+    void ReadSpriteSeats(const char* name, CPoint (&pts)[GAME_PLAYER]) {
         ReadSpriteSeats(name, pts, m_ctx.nWidth + 12, m_ctx.nHeight + 12);
     }
     // A sprite element that places one or more sprites at (cx + x, cy + y).
@@ -168,7 +170,7 @@ private:
 };
 
 void LayoutPass::ReadOutCardControl() {
-    for (int k = 0; k < kSeats && Find("OutCardControl"); ++k) {
+    for (int k = 0; k < GAME_PLAYER && Find("OutCardControl"); ++k) {
         const CPoint v = XY();
         switch (k) {
             case 0:
@@ -244,13 +246,13 @@ void LayoutPass::ApplyNormal() {
     SetBySeat(p.m_ptTrust, p.m_ptShow[0], showR, p.m_ptShow[2], {m_left, showL.y});
     AddBySeat("Trust", p.m_ptTrust);
 
-    for (int k = 0; k < kSeats && Find("Clock"); ++k) {
+    for (int k = 0; k < GAME_PLAYER && Find("Clock"); ++k) {
         const CPoint v = XY();
         p.m_ptClock[k] = {m_cx + v.x, m_cy + v.y};
     }
     for (CPoint& pt : p.m_ptClockPoint)
         pt = {m_cx, m_cy};
-    for (int k = 0; k < kSeats && Find("ClockPoint"); ++k)
+    for (int k = 0; k < GAME_PLAYER && Find("ClockPoint"); ++k)
         p.m_ptClockPoint[k] += XY();
 
     if (Find("HandCardControl")) {

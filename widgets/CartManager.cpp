@@ -2,11 +2,12 @@
 
 #include <climits>
 #include <cstdint>
-#include <iostream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/system/AtoI.h"
+#include "platform/system/Log.h"
 #include "platform/system/Paths.h"
 
 namespace {
@@ -57,7 +58,7 @@ bool CCartManager::LoadConfig(const std::string& folder,
     const std::string path = platform::JoinPath(folder, kConfigFile);
     CMarkup xml;
     if (!xml.Load(path)) {
-        std::clog << "sprites: cannot read " << path << ": " << xml.GetError() << '\n';
+        platform::Log("sprites: cannot read " + path + ": " + xml.GetError());
         return false;
     }
     // A KindID root of another kind holds no animations for us. A document without one is
@@ -65,8 +66,8 @@ bool CCartManager::LoadConfig(const std::string& folder,
     if (xml.FindElem("KindID")) {
         const int kind = platform::AtoI(xml.GetAttrib("Value"));
         if (kind != kConfigKind) {
-            std::clog << "sprites: " << path << " is of kind " << kind << ", not " << kConfigKind
-                      << '\n';
+            platform::Log("sprites: " + path + " is of kind " + std::to_string(kind) + ", not " +
+                          std::to_string(kConfigKind));
             return false;
         }
         xml.IntoElem();

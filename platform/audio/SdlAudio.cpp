@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstdio>
+#include "platform/system/Log.h"
 
 namespace platform {
 
@@ -13,18 +13,8 @@ constexpr int kChunkSize = 1024;
 constexpr int kInitialChannels = 16;
 }  // namespace
 
-SdlAudio::SdlAudio(LogSink log) : m_log(std::move(log)) {}
-
 SdlAudio::~SdlAudio() {
     Shutdown();
-}
-
-void SdlAudio::Log(const std::string& line) const {
-    if (m_log) {
-        m_log(line);
-    } else {
-        std::fprintf(stderr, "%s\n", line.c_str());
-    }
 }
 
 bool SdlAudio::Init() {

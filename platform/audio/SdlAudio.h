@@ -1,9 +1,9 @@
 #pragma once
 // The program's audio service over SDL2_mixer. Each stream is a file decoded into a sample chunk
 // and played on a mixer channel of its own, so several sounds mix at once. Without an audio
-// device Init fails, says so once through the log sink, and every later call is a silent no-op.
+// device Init fails, says so once in the log (platform/system/Log.h), and every later call is a
+// silent no-op.
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -15,10 +15,7 @@ namespace platform {
 
 class SdlAudio final : public AudioService {
 public:
-    using LogSink = std::function<void(const std::string&)>;
-
-    // The sink receives the one line about a missing device; stderr when none is given.
-    explicit SdlAudio(LogSink log = {});
+    SdlAudio() = default;
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -42,9 +39,7 @@ private:
     };
 
     bool OwnsChannel(const Stream& stream) const;
-    void Log(const std::string& line) const;
 
-    LogSink m_log;
     bool m_ready = false;
     bool m_reportedNoDevice = false;
     AudioStream m_next = 1;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/system/ByteCodec.h"
+
 namespace platform {
 
 std::vector<BYTE> EncodeFrame(const FrameRecord& frame) {
@@ -10,9 +12,9 @@ std::vector<BYTE> EncodeFrame(const FrameRecord& frame) {
     }
     std::vector<BYTE> out;
     out.reserve(kFrameHeaderSize + frame.payload.size());
-    le::Put16(out, frame.kind);
-    le::Put16(out, frame.sub);
-    le::Put16(out, static_cast<WORD>(frame.payload.size()));
+    le::Append<WORD>(out, frame.kind);
+    le::Append<WORD>(out, frame.sub);
+    le::Append<WORD>(out, static_cast<WORD>(frame.payload.size()));
     out.insert(out.end(), frame.payload.begin(), frame.payload.end());
     return out;
 }
@@ -33,18 +35,18 @@ std::optional<FrameRecord> FrameDecoder::Next() {
         return std::nullopt;
     }
     const std::span<const BYTE> rest(m_buffer.data() + m_read, Buffered());
-    const std::size_t size = le::Get16(rest, 4);
+    const std::size_t size = le::Read<WORD>(rest, 4);
     if (size > kMaxFramePayload) {
         m_error = "frame too large: " + std::to_string(size) + " bytes (kind " +
-                  std::to_string(le::Get16(rest, 0)) + ")";
+                  std::to_string(le::Read<WORD>(rest, 0)) + ")";
         return std::nullopt;
     }
     if (rest.size() < kFrameHeaderSize + size) {
         return std::nullopt;
     }
     FrameRecord frame;
-    frame.kind = le::Get16(rest, 0);
-    frame.sub = le::Get16(rest, 2);
+    frame.kind = le::Read<WORD>(rest, 0);
+    frame.sub = le::Read<WORD>(rest, 2);
     frame.payload.assign(rest.begin() + kFrameHeaderSize, rest.begin() + kFrameHeaderSize + size);
     m_read += kFrameHeaderSize + size;
     if (m_read == m_buffer.size()) {
@@ -79,8 +81,8 @@ void GetText(char (&field)[N], std::span<const BYTE> b, std::size_t at) {
 
 std::vector<BYTE> EncodeUser(const tagUserData& user, bool watcher) {
     std::vector<BYTE> out;
-    le::Put32(out, user.dwUserID);
-    le::Put16(out, user.wChairID);
+    le::Append<DWORD>(out, user.dwUserID);
+    le::Append<WORD>(out, user.wChairID);
     out.push_back(user.cbGender);
     out.push_back(user.cbUserStatus);
     out.push_back(watcher ? 1 : 0);
@@ -103,8 +105,8 @@ std::optional<WireUser> DecodeUser(std::span<const BYTE> b, std::string* error) 
                     std::to_string(kUserRecordSize));
     }
     WireUser w;
-    w.user.dwUserID = le::Get32(b, 0);
-    w.user.wChairID = le::Get16(b, 4);
+    w.user.dwUserID = le::Read<DWORD>(b, 0);
+    w.user.wChairID = le::Read<WORD>(b, 4);
     w.user.cbGender = b[6];
     w.user.cbUserStatus = b[7];
     if (w.user.wChairID >= GAME_PLAYER) {
@@ -125,17 +127,17 @@ std::optional<std::vector<BYTE>> EncodeHello(DWORD userId, std::string_view toke
         return std::nullopt;
     }
     std::vector<BYTE> out;
-    le::Put16(out, kProtocolVersion);
-    le::Put16(out, 0);
-    le::Put32(out, kClientVersion);
-    le::Put32(out, userId);
-    le::Put16(out, static_cast<WORD>(token.size()));
+    le::Append<WORD>(out, kProtocolVersion);
+    le::Append<WORD>(out, 0);
+    le::Append<DWORD>(out, kClientVersion);
+    le::Append<DWORD>(out, userId);
+    le::Append<WORD>(out, static_cast<WORD>(token.size()));
     out.insert(out.end(), token.begin(), token.end());
     return out;
 }
 
 WORD WelcomeVersion(const FrameRecord& welcome) {
-    return le::Get16(welcome.payload, 0);
+    return le::Read<WORD>(welcome.payload, 0);
 }
 
 std::optional<std::string> CheckServerFrame(const FrameRecord& frame) {

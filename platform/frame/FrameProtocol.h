@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/system/Types.h"
 #include "platform/frame/UserData.h"
+#include "platform/system/Types.h"
 
 namespace platform {
 
@@ -94,24 +94,5 @@ WORD WelcomeVersion(const FrameRecord& welcome);
 // Checks a frame from the server against its kind's layout. Empty when well formed, else the
 // reason (an unknown kind is one).
 std::optional<std::string> CheckServerFrame(const FrameRecord& frame);
-
-namespace le {
-inline WORD Get16(std::span<const BYTE> b, std::size_t at) {
-    return static_cast<WORD>(b[at] | (b[at + 1] << 8));
-}
-inline DWORD Get32(std::span<const BYTE> b, std::size_t at) {
-    return static_cast<DWORD>(b[at]) | (static_cast<DWORD>(b[at + 1]) << 8) |
-           (static_cast<DWORD>(b[at + 2]) << 16) | (static_cast<DWORD>(b[at + 3]) << 24);
-}
-inline void Put16(std::vector<BYTE>& out, WORD v) {
-    out.push_back(static_cast<BYTE>(v & 0xFF));
-    out.push_back(static_cast<BYTE>(v >> 8));
-}
-inline void Put32(std::vector<BYTE>& out, DWORD v) {
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(static_cast<BYTE>((v >> (8 * i)) & 0xFF));
-    }
-}
-}  // namespace le
 
 }  // namespace platform

@@ -1,10 +1,9 @@
 #include "platform/frame/FrameServices.h"
 
-#include <cstdio>
-
 #include "platform/frame/GameFrameDlg.h"
 #include "platform/frame/GameFrameView.h"
 #include "platform/frame/SeatNumbering.h"
+#include "platform/system/Log.h"
 
 namespace platform {
 
@@ -34,12 +33,8 @@ CGameFrameView* FrameServices::View() const {
     return m_dialog != nullptr ? m_dialog->GetGameFrameView() : nullptr;
 }
 
-void FrameServices::Log(const std::string& line) const {
-    if (m_log) {
-        m_log(line);
-    } else {
-        std::fprintf(stderr, "frame: %s\n", line.c_str());
-    }
+void FrameServices::Log(const std::string& line) {
+    platform::Log("frame: " + line);
 }
 
 const FrameServices::StoredUser* FrameServices::FindUser(DWORD userId) const {

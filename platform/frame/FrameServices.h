@@ -14,10 +14,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/system/Types.h"
 #include "platform/frame/FrameTimerWindow.h"
 #include "platform/frame/GameTimerTable.h"
 #include "platform/frame/UserData.h"
+#include "platform/system/Types.h"
 
 class CGameFrameDlg;
 class CGameFrameView;
@@ -26,8 +26,6 @@ namespace platform {
 
 class FrameServices {
 public:
-    using LogSink = std::function<void(const std::string&)>;
-
     FrameServices();
     virtual ~FrameServices();
     FrameServices(const FrameServices&) = delete;
@@ -40,9 +38,8 @@ public:
     CGameFrameDlg* Dialog() const { return m_dialog; }
     CGameFrameView* View() const;
 
-    // Frame log lines (stderr unless a sink is set).
-    void SetLogSink(LogSink sink) { m_log = std::move(sink); }
-    void Log(const std::string& line) const;
+    // A frame log line, "frame: " and line, to the program's log (platform/system/Log.h).
+    static void Log(const std::string& line);
 
     // Table.
     BYTE GetGameStatus() const { return m_status; }
@@ -122,7 +119,6 @@ private:
     void OnTimerTick(UINT id);
 
     CGameFrameDlg* m_dialog = nullptr;
-    LogSink m_log;
     BYTE m_status = 0;
     WORD m_genre = 0;
     bool m_allowLookon = false;

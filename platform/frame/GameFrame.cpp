@@ -1,6 +1,7 @@
 #include "platform/frame/GameFrame.h"
 
 #include "platform/frame/GameFrameDlg.h"
+#include "platform/system/ByteCodec.h"
 #include "platform/windowing/Host.h"
 
 namespace platform {
@@ -231,7 +232,7 @@ void GameFrame::Dispatch(const FrameRecord& frame) {
             break;
         }
         case FK_TABLE_INFO:
-            SetGameGenre(le::Get16(p, 0));
+            SetGameGenre(le::Read<WORD>(p, 0));
             break;
         case FK_RESET_TABLE:
             ResetTable();
@@ -265,15 +266,15 @@ bool GameFrame::SendUserReady(const void* data, WORD size) {
 
 bool GameFrame::SendContinueMatch(WORD mainCmd, WORD subCmd) {
     std::vector<BYTE> payload;
-    le::Put16(payload, mainCmd);
-    le::Put16(payload, subCmd);
+    le::Append<WORD>(payload, mainCmd);
+    le::Append<WORD>(payload, subCmd);
     return SendFrame(FK_CONTINUE_MATCH, 0, std::move(payload));
 }
 
 void GameFrame::AllowUserLookon(DWORD userId, bool allow) {
     FrameServices::AllowUserLookon(userId, allow);
     std::vector<BYTE> payload;
-    le::Put32(payload, userId);
+    le::Append<DWORD>(payload, userId);
     payload.push_back(allow ? 1 : 0);
     SendFrame(FK_ALLOW_LOOKON, 0, std::move(payload));
 }

@@ -2,13 +2,14 @@
 
 #include "platform/frame/GameFrameView.h"
 #include "platform/frame/ShowView.h"
+#include "platform/graphics/Font.h"
 
 void CShowViewManager::InitViewManager(CGameFrameView* view, int /*mode*/) {
     m_view = view;
 }
 
 bool CShowViewManager::SetShowView(WORD index, CShowView* showView) {
-    if (index >= kSeats) {
+    if (index >= GAME_PLAYER) {
         return false;
     }
     m_showViews[index] = showView;
@@ -16,7 +17,7 @@ bool CShowViewManager::SetShowView(WORD index, CShowView* showView) {
 }
 
 CShowView* CShowViewManager::GetShowView(WORD index) const {
-    return index < kSeats ? m_showViews[index] : nullptr;
+    return index < GAME_PLAYER ? m_showViews[index] : nullptr;
 }
 
 void CShowViewManager::OnEventRender(CDC* dc) const {
@@ -27,7 +28,7 @@ void CShowViewManager::OnEventRender(CDC* dc) const {
     // names on it read at a glance.
     const platform::Color fill(170, 6, 24, 14);
     const platform::Color rim(220, 214, 170, 74);
-    for (WORD i = 0; i < kSeats; ++i) {
+    for (WORD i = 0; i < GAME_PLAYER; ++i) {
         const tagUserData* user = m_view->GetUserInfo(i);
         if (m_showViews[i] == nullptr || user == nullptr) {
             continue;

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "platform/frame/UserData.h"
 #include "platform/graphics/DC.h"
 #include "platform/system/Types.h"
 
@@ -12,8 +13,6 @@ class CShowView;
 
 class CShowViewManager {
 public:
-    static constexpr int kSeats = 4;
-
     void InitViewManager(CGameFrameView* view, int mode);
     // False for an index outside 0..3.
     bool SetShowView(WORD index, CShowView* showView);
@@ -22,5 +21,5 @@ public:
 
 private:
     CGameFrameView* m_view = nullptr;
-    std::array<CShowView*, kSeats> m_showViews{};
+    std::array<CShowView*, GAME_PLAYER> m_showViews{};
 };

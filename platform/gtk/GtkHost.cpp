@@ -217,6 +217,21 @@ struct GtkCallbacks {
         peer->host->MouseRelease(*peer->wnd, button, EventPoint(ev->x, ev->y), KeyFlags(ev->state));
         return TRUE;
     }
+    // Another grab took the pointer, or the window lost the focus, in the middle of a press: its
+    // release will never come here, so the press ends now.
+    static gboolean GrabBroken(GtkWidget*, GdkEventGrabBroken*, gpointer data) {
+        auto* peer = static_cast<GtkPeer*>(data);
+        peer->host->m_grabbed = false;
+        if (peer->host->AnyButtonDown() || peer->host->Capture() != nullptr)
+            peer->host->CancelPress(*peer->wnd);
+        return FALSE;
+    }
+    static gboolean FocusOut(GtkWidget*, GdkEventFocus*, gpointer data) {
+        auto* peer = static_cast<GtkPeer*>(data);
+        if (peer->host->AnyButtonDown())
+            peer->host->CancelPress(*peer->wnd);
+        return FALSE;
+    }
     static gboolean Motion(GtkWidget*, GdkEventMotion* ev, gpointer data) {
         auto* peer = static_cast<GtkPeer*>(data);
         peer->host->MouseMove(*peer->wnd, EventPoint(ev->x, ev->y), KeyFlags(ev->state));
@@ -421,6 +436,7 @@ void GtkHost::OnWindowCreated(CWnd& wnd) {
     g_signal_connect(peer->area, "motion-notify-event", G_CALLBACK(GtkCallbacks::Motion), raw);
     g_signal_connect(peer->area, "leave-notify-event", G_CALLBACK(GtkCallbacks::Leave), raw);
     g_signal_connect(peer->area, "scroll-event", G_CALLBACK(GtkCallbacks::Scroll), raw);
+    g_signal_connect(peer->area, "grab-broken-event", G_CALLBACK(GtkCallbacks::GrabBroken), raw);
     gtk_widget_show(peer->area);
     gtk_widget_show(peer->container);
 
@@ -452,6 +468,8 @@ void GtkHost::OnWindowCreated(CWnd& wnd) {
         g_signal_connect(peer->toplevel, "configure-event", G_CALLBACK(GtkCallbacks::Configure),
                          raw);
         g_signal_connect(peer->toplevel, "key-press-event", G_CALLBACK(GtkCallbacks::Key), raw);
+        g_signal_connect(peer->toplevel, "focus-out-event", G_CALLBACK(GtkCallbacks::FocusOut),
+                         raw);
         g_signal_connect(peer->toplevel, "key-release-event", G_CALLBACK(GtkCallbacks::Key), raw);
     }
     wnd.SetPeer(raw);
@@ -577,7 +595,9 @@ void GtkHost::OnCaptureChanged(CWnd* wnd) {
     if (gdkWindow == nullptr)
         return;
     // owner_events: pointer events over our own windows still go to them (the host routes them
-    // to the capture); events elsewhere come to the captured window.
+    // to the capture); events elsewhere come to the captured window. A grab that fails is no
+    // grab: nothing is ungrabbed for it later, and the press's own implicit grab still brings
+    // its release.
     m_grabbed = gdk_seat_grab(seat, gdkWindow, GDK_SEAT_CAPABILITY_ALL_POINTING, TRUE, nullptr,
                               nullptr, nullptr, nullptr) == GDK_GRAB_SUCCESS;
 }

@@ -1,16 +1,12 @@
 #pragma once
-// Basic integer, colour and geometry types of the host layer, shaped the way the game code uses
-// them.
+// Message, colour and geometry types of the host layer, shaped the way the game code uses them;
+// the integer aliases come from base/Integers.h.
 
 #include <algorithm>
 #include <cstdint>
 
-using BYTE = std::uint8_t;
-using WORD = std::uint16_t;
-using DWORD = std::uint32_t;
-using LONGLONG = std::int64_t;
-using UINT = std::uint32_t;
-using LONG = std::int32_t;
+#include "base/Integers.h"
+
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/windowing/Wnd.h"
 #include "platform/frame/GameFrameDlg.h"
+#include "platform/windowing/Wnd.h"
 
 namespace platform {
 
@@ -21,10 +21,6 @@ tagUserData MakeUser(DWORD userId,
     SetUserText(user.szName, name);
     SetUserText(user.szNickName, nickname.empty() ? name : nickname);
     return user;
-}
-
-FakeGameFrame::FakeGameFrame() {
-    SetLogSink([this](const std::string& line) { m_log.push_back(line); });
 }
 
 bool FakeGameFrame::Open(CGameFrameDlg& dialog, CSize size) {
@@ -143,7 +139,6 @@ void FakeGameFrame::ClearRecords() {
     m_timerEvents.clear();
     m_expand.clear();
     m_sound.clear();
-    m_log.clear();
     m_activate = 0;
     m_repaints = 0;
     m_closes = 0;

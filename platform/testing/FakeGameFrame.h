@@ -43,7 +43,7 @@ public:
         bool operator==(const LookonCall&) const = default;
     };
 
-    FakeGameFrame();
+    FakeGameFrame() = default;
 
     // Opens the table as the program's frame does: binds the dialog, makes it the main window,
     // creates its window and the view, InitGameFrame, shows it at size. A dialog left without a
@@ -91,7 +91,6 @@ public:
     int ActivateCount() const { return m_activate; }
     int RepaintCount() const { return m_repaints; }
     int CloseRequests() const { return m_closes; }
-    const std::vector<std::string>& LogLines() const { return m_log; }
     void ClearRecords();
 
     bool SendData(WORD sub, const void* data, WORD size) override;
@@ -118,7 +117,6 @@ private:
     std::vector<TimerEvent> m_timerEvents;
     std::vector<bool> m_expand;
     std::vector<bool> m_sound;
-    std::vector<std::string> m_log;
     int m_activate = 0;
     int m_repaints = 0;
     int m_closes = 0;

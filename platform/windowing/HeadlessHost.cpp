@@ -1,7 +1,6 @@
 #include "platform/windowing/HeadlessHost.h"
 
-#include <cstdio>
-
+#include "platform/system/Log.h"
 #include "platform/windowing/Wnd.h"
 
 namespace platform {
@@ -46,7 +45,7 @@ void HeadlessHost::Advance(std::uint64_t ms) {
 std::size_t HeadlessHost::DrainPosted() {
     const std::size_t count = Loop().DispatchPosted(kMaxDrain);
     if (count == kMaxDrain)
-        std::fprintf(stderr, "headless host: posted queue never drained\n");
+        Log("headless host: posted queue never drained");
     return count;
 }
 

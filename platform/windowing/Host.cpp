@@ -154,6 +154,17 @@ void Host::MouseRelease(CWnd& wnd, MouseButton button, CPoint pt, WPARAM keys) {
     target->SendMessage(DownMessage(button) + 1, ButtonState(keys), MAKELPARAM(pt.x, pt.y));
 }
 
+void Host::CancelPress(CWnd& wnd) {
+    // Far enough outside any window, and still inside the signed 16-bit words of lParam.
+    constexpr CPoint kOutside(-30000, -30000);
+    for (MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+        if ((m_buttons & ButtonBit(button)) != 0)
+            MouseRelease(wnd, button, kOutside);
+    }
+    if (m_capture != nullptr)
+        SetCapture(nullptr);
+}
+
 void Host::MouseMove(CWnd& wnd, CPoint pt, WPARAM keys) {
     Hover(wnd, pt);
     CWnd* target = Route(wnd, pt);

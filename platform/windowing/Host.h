@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/system/Clock.h"
-#include "platform/windowing/EventLoop.h"
 #include "platform/system/Types.h"
+#include "platform/windowing/EventLoop.h"
 
 class CWnd;
 class CSkinDialog;
@@ -98,6 +98,11 @@ public:
     // The pointer left wnd: WM_MOUSELEAVE, once; the pointer position is unknown until it
     // comes back.
     void MouseLeave(CWnd& wnd);
+    // The press ends without its release (the native grab was broken, the window lost the
+    // focus): every button held is released at a point far outside wnd, so the window holding
+    // the capture sees its release elsewhere, and the capture is let go.
+    void CancelPress(CWnd& wnd);
+    bool AnyButtonDown() const { return m_buttons != 0; }
     // A key for the focus window, else the main window.
     void Key(UINT msg, WPARAM vk);
 

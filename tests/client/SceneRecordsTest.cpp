@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "client/GameStartRecord.h"
-#include "view/WireBytes.h"
+#include "platform/system/ByteCodec.h"
 
 namespace {
 
@@ -17,17 +17,17 @@ std::vector<BYTE> Blank(std::size_t size) {
 
 // A table block with distinct values in every part, written at base.
 void PutTableInfo(std::vector<BYTE>& b, std::size_t base) {
-    wire::Write<DWORD>(b, base + 0, 2);           // table mode
-    wire::Write<DWORD>(b, base + 4, 77);          // match type
-    wire::Write<DWORD>(b, base + 8 + 16 + 4, 1);  // trustee of chair 1
-    wire::Write<DWORD>(b, base + 40, 1);          // level rule enabled
-    wire::Write<DWORD>(b, base + 44, 3);
-    wire::Write<DWORD>(b, base + 48, 13);
-    wire::Write<DWORD>(b, base + 56 + 4, 9);   // team level 1
-    wire::Write<DWORD>(b, base + 56 + 12, 1);  // banker team
-    wire::Write<DWORD>(b, base + 56 + 28, 0x21);
-    wire::Write<DWORD>(b, base + 96 + 4 * 3, 15500);
-    wire::Write<DWORD>(b, base + 96 + 4 * 10, 20000);
+    platform::le::Write<DWORD>(b, base + 0, 2);           // table mode
+    platform::le::Write<DWORD>(b, base + 4, 77);          // match type
+    platform::le::Write<DWORD>(b, base + 8 + 16 + 4, 1);  // trustee of chair 1
+    platform::le::Write<DWORD>(b, base + 40, 1);          // level rule enabled
+    platform::le::Write<DWORD>(b, base + 44, 3);
+    platform::le::Write<DWORD>(b, base + 48, 13);
+    platform::le::Write<DWORD>(b, base + 56 + 4, 9);   // team level 1
+    platform::le::Write<DWORD>(b, base + 56 + 12, 1);  // banker team
+    platform::le::Write<DWORD>(b, base + 56 + 28, 0x21);
+    platform::le::Write<DWORD>(b, base + 96 + 4 * 3, 15500);
+    platform::le::Write<DWORD>(b, base + 96 + 4 * 10, 20000);
 }
 
 void ExpectTableInfo(const tagTableInfo& t) {
@@ -67,16 +67,16 @@ TEST(SceneRecords, FreeSceneHoldsTheTableBlockAt52) {
 
 TEST(SceneRecords, TributeScene) {
     auto b = Blank(1240);
-    wire::Write<DWORD>(b, 4 + 4 * 27 * 2 + 4 * 26, 0x00050033);  // chair 2, card 26
-    wire::Write<DWORD>(b, 436 + 4 * 3, 0x0000011B);              // count of chair 3 (low byte 27)
-    wire::Write<WORD>(b, 476, 4);
-    wire::Write<WORD>(b, 478, 1);
-    wire::Write<WORD>(b, 480, 3);
-    wire::Write<DWORD>(b, 484 + 4 * 3, 0x00630032);
+    platform::le::Write<DWORD>(b, 4 + 4 * 27 * 2 + 4 * 26, 0x00050033);  // chair 2, card 26
+    platform::le::Write<DWORD>(b, 436 + 4 * 3, 0x0000011B);  // count of chair 3 (low byte 27)
+    platform::le::Write<WORD>(b, 476, 4);
+    platform::le::Write<WORD>(b, 478, 1);
+    platform::le::Write<WORD>(b, 480, 3);
+    platform::le::Write<DWORD>(b, 484 + 4 * 3, 0x00630032);
     b[540 + 2] = 2;
     PutTableInfo(b, 544);
-    wire::Write<DWORD>(b, 684, 12345);
-    wire::Write<std::int32_t>(b, 880, 6);  // history game count
+    platform::le::Write<DWORD>(b, 684, 12345);
+    platform::le::Write<std::int32_t>(b, 880, 6);  // history game count
 
     const auto r = DecodeAndRoundTrip<CMD_S_StatusJinGong>(b);
     EXPECT_EQ(r.dwHandCardData[2][26], 0x00050033u);
@@ -93,17 +93,17 @@ TEST(SceneRecords, TributeScene) {
 
 TEST(SceneRecords, ReturnTributeSceneHoldsHandsOf28) {
     auto b = Blank(1248);
-    wire::Write<DWORD>(b, 4 + 4 * 28 * 3 + 4 * 27, 0x0006003D);  // chair 3, card 27
+    platform::le::Write<DWORD>(b, 4 + 4 * 28 * 3 + 4 * 27, 0x0006003D);  // chair 3, card 27
     b[452 + 1] = 28;
-    wire::Write<DWORD>(b, 464 + 4 * 2, 1);
-    wire::Write<WORD>(b, 480, 2);
-    wire::Write<WORD>(b, 482 + 2 * 0, 3);
-    wire::Write<WORD>(b, 482 + 2 * 1, 0xFFFF);
-    wire::Write<DWORD>(b, 492 + 4 * 0, 0x00010003);
+    platform::le::Write<DWORD>(b, 464 + 4 * 2, 1);
+    platform::le::Write<WORD>(b, 480, 2);
+    platform::le::Write<WORD>(b, 482 + 2 * 0, 3);
+    platform::le::Write<WORD>(b, 482 + 2 * 1, 0xFFFF);
+    platform::le::Write<DWORD>(b, 492 + 4 * 0, 0x00010003);
     b[548 + 3] = 1;
     PutTableInfo(b, 552);
-    wire::Write<DWORD>(b, 692, 999);
-    wire::Write<std::int32_t>(b, 888, 2);
+    platform::le::Write<DWORD>(b, 692, 999);
+    platform::le::Write<std::int32_t>(b, 888, 2);
 
     const auto r = DecodeAndRoundTrip<CMD_S_StatusHuanGong>(b);
     EXPECT_EQ(r.dwHandCardData[3][27], 0x0006003Du);
@@ -121,24 +121,24 @@ TEST(SceneRecords, ReturnTributeSceneHoldsHandsOf28) {
 
 TEST(SceneRecords, PlayingScene) {
     auto b = Blank(1528);
-    wire::Write<WORD>(b, 2, 3);
-    wire::Write<DWORD>(b, 4 + 4 * 1, 0x00020013);
+    platform::le::Write<WORD>(b, 2, 3);
+    platform::le::Write<DWORD>(b, 4 + 4 * 1, 0x00020013);
     b[112] = 2;
-    wire::Write<DWORD>(b, 116, 2);
-    wire::Write<WORD>(b, 120, 1);
-    wire::Write<DWORD>(b, 124 + 4 * 27 * 1 + 4 * 5, 0x0007001D);
+    platform::le::Write<DWORD>(b, 116, 2);
+    platform::le::Write<WORD>(b, 120, 1);
+    platform::le::Write<DWORD>(b, 124 + 4 * 27 * 1 + 4 * 5, 0x0007001D);
     b[556 + 3] = 20;
-    wire::Write<WORD>(b, 584, 5);
-    wire::Write<WORD>(b, 586 + 2 * 2, 1);
-    wire::Write<DWORD>(b, 596 + 4 * 1, 0x0068004E);
-    wire::Write<WORD>(b, 652 + 2 * 0, 2);
-    wire::Write<WORD>(b, 652 + 2 * 1, 0xFFFF);
-    wire::Write<DWORD>(b, 660 + 4 * 10 * 3 + 4 * 9, 0x0009000C);
+    platform::le::Write<WORD>(b, 584, 5);
+    platform::le::Write<WORD>(b, 586 + 2 * 2, 1);
+    platform::le::Write<DWORD>(b, 596 + 4 * 1, 0x0068004E);
+    platform::le::Write<WORD>(b, 652 + 2 * 0, 2);
+    platform::le::Write<WORD>(b, 652 + 2 * 1, 0xFFFF);
+    platform::le::Write<DWORD>(b, 660 + 4 * 10 * 3 + 4 * 9, 0x0009000C);
     b[820 + 3] = 10;
     PutTableInfo(b, 824);
-    wire::Write<DWORD>(b, 964, 30000);
+    platform::le::Write<DWORD>(b, 964, 30000);
     b[968 + 1] = 1;
-    wire::Write<std::int32_t>(b, 1168, 9);
+    platform::le::Write<std::int32_t>(b, 1168, 9);
 
     const auto r = DecodeAndRoundTrip<CMD_S_StatusPlay>(b);
     EXPECT_EQ(r.wTurnWinner, 3);
@@ -163,16 +163,16 @@ TEST(SceneRecords, PlayingScene) {
 
 TEST(SceneRecords, GameStart) {
     auto b = Blank(652);
-    wire::Write<WORD>(b, 0, 2);
-    wire::Write<DWORD>(b, 4, 0x00000003);
-    wire::Write<DWORD>(b, 4 + 4 * 26, 0x006B004F);
-    wire::Write<DWORD>(b, 120, 1);
-    wire::Write<WORD>(b, 124, 0xFFFF);
-    wire::Write<WORD>(b, 126, 3);
+    platform::le::Write<WORD>(b, 0, 2);
+    platform::le::Write<DWORD>(b, 4, 0x00000003);
+    platform::le::Write<DWORD>(b, 4 + 4 * 26, 0x006B004F);
+    platform::le::Write<DWORD>(b, 120, 1);
+    platform::le::Write<WORD>(b, 124, 0xFFFF);
+    platform::le::Write<WORD>(b, 126, 3);
     b[128 + 1] = 3;
-    wire::Write<DWORD>(b, 132 + 0, 14);  // team level 0
-    wire::Write<DWORD>(b, 132 + 28, 0x0D);
-    wire::Write<WORD>(b, 132 + 36, 4);
+    platform::le::Write<DWORD>(b, 132 + 0, 14);  // team level 0
+    platform::le::Write<DWORD>(b, 132 + 28, 0x0D);
+    platform::le::Write<WORD>(b, 132 + 36, 4);
 
     const auto r = DecodeAndRoundTrip<CMD_S_GameStart>(b);
     EXPECT_EQ(r.wFirstUser, 2);

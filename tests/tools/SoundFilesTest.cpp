@@ -14,9 +14,9 @@
 #include <thread>
 
 #include "client/SoundNames.h"
+#include "platform/audio/SdlAudio.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
-#include "platform/audio/SdlAudio.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ TEST_F(SoundFilesTest, EveryNamedSoundDecodesShortAndAtASaneLevel) {
 TEST(SoundPlaybackTest, TwoSoundsPlayToTheirEndThroughTheAudioService) {
     // The dummy driver plays in real time, so only two short sounds are played.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    platform::SdlAudio audio([](const std::string&) {});
+    platform::SdlAudio audio;
     ASSERT_TRUE(audio.Init());
     for (const char* name : {"pass_1_b.mp3", "bomb.mp3"}) {
         const platform::AudioStream stream =

@@ -405,14 +405,36 @@ TEST(GameClientViewTest, SettersKeepTheirSpecialValuesAndIgnoreStraySeats) {
     EXPECT_EQ(v.m_strTipMessage, "请出牌");
     EXPECT_EQ(v.m_bShowNotice, 1);
     EXPECT_EQ(v.m_ptNotice, CPoint(v.m_ptTitle.x, v.m_ptTitle.y - 100));
+}
 
-    std::string name = "unchanged";
-    CGameClientView::TruncateName("", &name, 8);
-    EXPECT_EQ(name, "unchanged");
-    CGameClientView::TruncateNameBracket("abcdefghijkl", &name, 8);
-    EXPECT_EQ(name, "[abcdef..]");
-    CGameClientView::TruncateName("张三李四王五", &name, 10);
-    EXPECT_EQ(name, "张三李四..");
+TEST(GameClientViewNames, LongNamesAreCutWithTwoDots) {
+    std::string out = "old";
+    CGameClientView::TruncateName("", &out, 8);
+    EXPECT_EQ(out, "old") << "an empty name leaves the target alone";
+    CGameClientView::TruncateName("abcdefgh", &out, 8);
+    EXPECT_EQ(out, "abcdefgh");
+    CGameClientView::TruncateName("abcdefghi", &out, 8);
+    EXPECT_EQ(out, "abcdef..");
+    CGameClientView::TruncateNameBracket("abcdefghijkl", &out, 8);
+    EXPECT_EQ(out, "[abcdef..]");
+    CGameClientView::TruncateNameBracket("abc", &out, 8);
+    EXPECT_EQ(out, "[abc]");
+}
+
+TEST(GameClientViewNames, CutsCountCharactersAsTheLegacyEncoding) {
+    std::string out;
+    CGameClientView::TruncateName("玩家名字", &out, 8);
+    EXPECT_EQ(out, "玩家名字") << "four characters of width 2 fit in 8";
+    CGameClientView::TruncateName("玩家名字", &out, 7);
+    EXPECT_EQ(out, "玩家..");
+    CGameClientView::TruncateName("a玩家名字", &out, 8);
+    EXPECT_EQ(out, "a玩家..") << "a cut never splits a character";
+    CGameClientView::TruncateNameBracket("玩家名字abc", &out, 10);
+    EXPECT_EQ(out, "[玩家名字..]");
+    CGameClientView::TruncateName("张三李四王五", &out, 10);
+    EXPECT_EQ(out, "张三李四..");
+    CGameClientView::TruncateName("玩家", &out, 1);
+    EXPECT_EQ(out, "..");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "view/WireBytes.h"
+#include "platform/system/ByteCodec.h"
 
 namespace {
 constexpr std::size_t kGameCountOffset = 0;
@@ -17,9 +17,9 @@ bool tagEndInfo::ReadPelmoBlock(std::span<const BYTE> block) {
     if (block.size() < kPelmoBlockSize)
         return false;
     for (int k = 0; k < PelmoTypeCount; ++k)
-        wTypeMultiple[k] = wire::Read<WORD>(block, 2 * k);
-    wWinType = wire::Read<WORD>(block, 14);
-    wTotalMultiple = wire::Read<WORD>(block, 16);
+        wTypeMultiple[k] = platform::le::Read<WORD>(block, 2 * k);
+    wWinType = platform::le::Read<WORD>(block, 14);
+    wTotalMultiple = platform::le::Read<WORD>(block, 16);
     return true;
 }
 
@@ -27,12 +27,12 @@ std::optional<tagHistoryInfo> tagHistoryInfo::Decode(std::span<const BYTE> bytes
     if (bytes.size() < kWireSize)
         return std::nullopt;
     tagHistoryInfo info;
-    info.nGameCount = wire::Read<std::int32_t>(bytes, kGameCountOffset);
+    info.nGameCount = platform::le::Read<std::int32_t>(bytes, kGameCountOffset);
     for (std::size_t c = 0; c < 4; ++c) {
         for (std::size_t r = 0; r < kSlots; ++r)
             info.lGameScore[c][r] =
-                wire::Read<LONGLONG>(bytes, kGameScoreOffset + kChairStride * c + 8 * r);
-        info.lTotalScore[c] = wire::Read<LONGLONG>(bytes, kTotalScoreOffset + 8 * c);
+                platform::le::Read<LONGLONG>(bytes, kGameScoreOffset + kChairStride * c + 8 * r);
+        info.lTotalScore[c] = platform::le::Read<LONGLONG>(bytes, kTotalScoreOffset + 8 * c);
     }
     return info;
 }
@@ -41,12 +41,12 @@ bool tagHistoryInfo::Encode(std::span<BYTE> out) const {
     if (out.size() < kWireSize)
         return false;
     std::fill_n(out.begin(), kWireSize, BYTE{0});
-    wire::Write<std::int32_t>(out, kGameCountOffset, nGameCount);
+    platform::le::Write<std::int32_t>(out, kGameCountOffset, nGameCount);
     for (std::size_t c = 0; c < 4; ++c) {
         for (std::size_t r = 0; r < kSlots; ++r)
-            wire::Write<LONGLONG>(out, kGameScoreOffset + kChairStride * c + 8 * r,
-                                  lGameScore[c][r]);
-        wire::Write<LONGLONG>(out, kTotalScoreOffset + 8 * c, lTotalScore[c]);
+            platform::le::Write<LONGLONG>(out, kGameScoreOffset + kChairStride * c + 8 * r,
+                                          lGameScore[c][r]);
+        platform::le::Write<LONGLONG>(out, kTotalScoreOffset + 8 * c, lTotalScore[c]);
     }
     return true;
 }

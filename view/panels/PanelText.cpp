@@ -1,21 +1,5 @@
 #include "view/panels/PanelText.h"
 
-#include "view/LegacyText.h"
-
-void TruncateName(const std::string& src, std::string* dst, BYTE nMax) {
-    if (src.empty() || dst == nullptr)
-        return;
-    *dst = LegacyShorten(src, nMax, nMax - 2);
-}
-
-void TruncateNameBracket(const std::string& src, std::string* dst, BYTE nMax) {
-    if (src.empty() || dst == nullptr)
-        return;
-    std::string cut;
-    TruncateName(src, &cut, nMax);
-    *dst = "[" + cut + "]";
-}
-
 std::string FormatScore(LONGLONG value) {
     return std::to_string(value);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/Log.h"
+
 namespace {
 
 // A short MP3 made on the spot: MPEG-1 layer III frames (128 kbit/s, 44.1 kHz, mono) whose side
@@ -33,9 +35,9 @@ protected:
 
 TEST_F(SdlAudioTest, OpensAndPlaysAnMp3UnderTheDummyDriver) {
     const std::string path = WriteSilentMp3("morvelt_audio_test.mp3", 80);
-    std::vector<std::string> log;
-    platform::SdlAudio audio([&](const std::string& line) { log.push_back(line); });
-    ASSERT_TRUE(audio.Init()) << (log.empty() ? "" : log.front());
+    const platform::LogCapture log;
+    platform::SdlAudio audio;
+    ASSERT_TRUE(audio.Init()) << (log.Lines().empty() ? "" : log.Lines().front());
 
     const platform::AudioStream music = audio.CreateStream(path);
     const platform::AudioStream effect = audio.CreateStream(path);
@@ -64,7 +66,7 @@ TEST_F(SdlAudioTest, OpensAndPlaysAnMp3UnderTheDummyDriver) {
 }
 
 TEST_F(SdlAudioTest, MissingFilesAndUnknownStreamsAreHarmless) {
-    platform::SdlAudio audio([](const std::string&) {});
+    platform::SdlAudio audio;
     ASSERT_TRUE(audio.Init());
     EXPECT_EQ(audio.CreateStream("/nonexistent/bgm.mp3"), 0u);
     EXPECT_FALSE(audio.Play(0));
@@ -76,11 +78,11 @@ TEST_F(SdlAudioTest, MissingFilesAndUnknownStreamsAreHarmless) {
 
 TEST_F(SdlAudioTest, WithoutDeviceEveryCallIsSilentAndTheLogSaysSoOnce) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    std::vector<std::string> log;
-    platform::SdlAudio audio([&](const std::string& line) { log.push_back(line); });
+    const platform::LogCapture log;
+    platform::SdlAudio audio;
     EXPECT_FALSE(audio.Init());
     EXPECT_FALSE(audio.Init());
-    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
     const std::string path = WriteSilentMp3("morvelt_audio_nodev.mp3", 4);
     EXPECT_EQ(audio.CreateStream(path), 0u);
     EXPECT_FALSE(audio.Play(1));

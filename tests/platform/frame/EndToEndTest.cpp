@@ -5,11 +5,12 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/windowing/HeadlessHost.h"
 #include "platform/frame/GameFrameApp.h"
 #include "platform/frame/RecordingDialog.h"
+#include "platform/system/Log.h"
 #include "platform/frame/SessionToken.h"
 #include "platform/testing/ScriptedServer.h"
+#include "platform/windowing/HeadlessHost.h"
 
 namespace {
 
@@ -19,13 +20,9 @@ using frametest::RecordingDialog;
 class TcpApp : public CGameFrameApp {
 public:
     CGameFrameDlg* CreateGameFrameDlg() override { return dialog = new RecordingDialog; }
-    std::unique_ptr<GameFrame> CreateFrame() override {
-        auto frame = CGameFrameApp::CreateFrame();
-        frame->SetLogSink([this](const std::string& line) { log.push_back(line); });
-        return frame;
-    }
     RecordingDialog* dialog = nullptr;
-    std::vector<std::string> log;
+    // The frame's log lines while the application lives.
+    platform::LogCapture log;
 };
 
 std::string UserHex(DWORD id, WORD chair, const char* name) {
@@ -110,9 +107,9 @@ TEST(EndToEndTest, FrameTalksToTheScriptedServerOverTcp) {
     EXPECT_EQ(app.dialog->lastData, start);
     EXPECT_EQ(app.dialog->GetGameGenre(), 4);
     EXPECT_EQ(app.dialog->GetMeChairID(), 2);
-    ASSERT_EQ(app.log.size(), 1u);
-    EXPECT_NE(app.log[0].find("unknown kind"), std::string::npos) << app.log[0];
-    EXPECT_EQ(app.log[0].find("s3cret"), std::string::npos);
+    ASSERT_EQ(app.log.Lines().size(), 1u);
+    EXPECT_NE(app.log.Lines()[0].find("unknown kind"), std::string::npos) << app.log.Lines()[0];
+    EXPECT_EQ(app.log.Lines()[0].find("s3cret"), std::string::npos);
     ASSERT_EQ(app.GetFrame()->Chat().size(), 1u);
     EXPECT_EQ(app.GetFrame()->Chat()[0].text, kLinkLostText);
     EXPECT_TRUE(app.dialog->IsWindow());  // the table stays open
@@ -131,7 +128,7 @@ TEST(EndToEndTest, NoServerListeningIsALostLinkNotACrash) {
     }
     ASSERT_EQ(app.GetFrame()->Chat().size(), 1u);
     EXPECT_EQ(app.GetFrame()->Chat()[0].text, kLinkLostText);
-    EXPECT_EQ(app.log.size(), 1u);
+    EXPECT_EQ(app.log.Lines().size(), 1u);
 }
 
 // Against a real socket: a server of another version is refused, and one that sends half a
@@ -161,9 +158,9 @@ TEST(EndToEndTest, VersionMismatchAndHalfAFrameOverTcp) {
         }
         server.Join();
         EXPECT_TRUE(server.Passed()) << (server.Failures().empty() ? "" : server.Failures()[0]);
-        ASSERT_EQ(app.log.size(), 1u) << chat;
-        ASSERT_EQ(app.GetFrame()->Chat().size(), 1u) << app.log[0];
-        EXPECT_EQ(app.GetFrame()->Chat()[0].text, chat) << app.log[0];
+        ASSERT_EQ(app.log.Lines().size(), 1u) << chat;
+        ASSERT_EQ(app.GetFrame()->Chat().size(), 1u) << app.log.Lines()[0];
+        EXPECT_EQ(app.GetFrame()->Chat()[0].text, chat) << app.log.Lines()[0];
         app.ExitInstance();
     }
 }

@@ -5,11 +5,12 @@
 #include <functional>
 #include <thread>
 
-#include "platform/windowing/HeadlessHost.h"
-#include "platform/system/Paths.h"
 #include "platform/frame/GameFrameApp.h"
 #include "platform/frame/LoopbackLink.h"
 #include "platform/frame/RecordingDialog.h"
+#include "platform/system/Log.h"
+#include "platform/system/Paths.h"
+#include "platform/windowing/HeadlessHost.h"
 
 namespace {
 
@@ -40,14 +41,13 @@ public:
         if (m_welcome) {
             link->Push(FK_WELCOME, 0, {kProtocolVersion, 0, 0, 0});
         }
-        auto frame = std::make_unique<GameFrame>(std::move(owned), m_me);
-        frame->SetLogSink([this](const std::string& line) { log.push_back(line); });
-        return frame;
+        return std::make_unique<GameFrame>(std::move(owned), m_me);
     }
 
     RecordingDialog* dialog = nullptr;
     LoopbackLink* link = nullptr;
-    std::vector<std::string> log;
+    // The frame's log lines while the application lives.
+    platform::LogCapture log;
 
 private:
     DWORD m_me;
@@ -243,8 +243,8 @@ TEST_F(GameFrameTest, HandlerFalseIsLoggedAndTheLinkGoesOn) {
     app.dialog->gameResult = true;
     app.link->Push(FK_GAME, 102, {});
     Step();
-    ASSERT_EQ(app.log.size(), 1u);
-    EXPECT_NE(app.log[0].find("OnGameMessage(111"), std::string::npos);
+    ASSERT_EQ(app.log.Lines().size(), 1u);
+    EXPECT_NE(app.log.Lines()[0].find("OnGameMessage(111"), std::string::npos);
     EXPECT_EQ(Log().back(), "game 102 0");
     EXPECT_EQ(app.link->GetState(), ServerLink::State::Open);
 }
@@ -275,8 +275,9 @@ TEST_F(GameFrameTest, BadFramesCloseTheLinkWithOneLogLineAndOneChatLine) {
         caseHost.Advance(50);
         EXPECT_EQ(caseApp.dialog->log, (std::vector<std::string>{"game 102 0"})) << c.name;
         EXPECT_EQ(caseApp.link->GetState(), ServerLink::State::Closed) << c.name;
-        ASSERT_EQ(caseApp.log.size(), 1u) << c.name;
-        EXPECT_NE(caseApp.log[0].find(c.logged), std::string::npos) << caseApp.log[0];
+        ASSERT_EQ(caseApp.log.Lines().size(), 1u) << c.name;
+        EXPECT_NE(caseApp.log.Lines()[0].find(c.logged), std::string::npos)
+            << caseApp.log.Lines()[0];
         ASSERT_EQ(caseApp.GetFrame()->Chat().size(), 1u) << c.name;
         EXPECT_EQ(caseApp.GetFrame()->Chat()[0].text, kLinkLostText);
         caseApp.ExitInstance();
@@ -291,7 +292,7 @@ TEST_F(GameFrameTest, LostConnectionIsReportedInTheChat) {
     ASSERT_EQ(Frame().Chat().size(), 2u);
     EXPECT_EQ(Frame().Chat()[0], (ChatLine{ChatLine::Kind::System, "hi", 0, true}));
     EXPECT_EQ(Frame().Chat()[1].text, kLinkLostText);
-    EXPECT_EQ(app.log.size(), 1u);
+    EXPECT_EQ(app.log.Lines().size(), 1u);
     EXPECT_FALSE(app.dialog->SendData(3));
 }
 
@@ -347,8 +348,8 @@ TEST(GameFrameLinkTest, AServerOfAnotherVersionIsRefused) {
         host.Advance(10);
         EXPECT_EQ(app.link->GetState(), ServerLink::State::Closed) << logged;
         EXPECT_TRUE(app.dialog->log.empty()) << logged;
-        ASSERT_EQ(app.log.size(), 1u) << logged;
-        EXPECT_NE(app.log[0].find(logged), std::string::npos) << app.log[0];
+        ASSERT_EQ(app.log.Lines().size(), 1u) << logged;
+        EXPECT_NE(app.log.Lines()[0].find(logged), std::string::npos) << app.log.Lines()[0];
         ASSERT_EQ(app.GetFrame()->Chat().size(), 1u) << logged;
         EXPECT_EQ(app.GetFrame()->Chat()[0].text, kVersionRefusedText);
         app.ExitInstance();
@@ -382,12 +383,12 @@ TEST(GameFrameLinkTest, TimeOutsCloseTheLinkOnce) {
         app.link->PushBytes(c.server);
         host.Advance(c.timeoutMs - 10);
         EXPECT_NE(app.link->GetState(), ServerLink::State::Closed) << c.name;
-        EXPECT_TRUE(app.log.empty()) << c.name;
+        EXPECT_TRUE(app.log.Lines().empty()) << c.name;
         host.Advance(20);
         EXPECT_EQ(app.link->GetState(), ServerLink::State::Closed) << c.name;
         host.Advance(c.timeoutMs);
-        ASSERT_EQ(app.log.size(), 1u) << c.name;
-        EXPECT_NE(app.log[0].find(c.logged), std::string::npos) << app.log[0];
+        ASSERT_EQ(app.log.Lines().size(), 1u) << c.name;
+        EXPECT_NE(app.log.Lines()[0].find(c.logged), std::string::npos) << app.log.Lines()[0];
         ASSERT_EQ(app.GetFrame()->Chat().size(), 1u) << c.name;
         EXPECT_EQ(app.GetFrame()->Chat()[0].text, kLinkTimedOutText);
         app.ExitInstance();
@@ -407,7 +408,7 @@ TEST(GameFrameLinkTest, KeepAlivesHoldAQuietLinkOpen) {
     }
     host.Advance(10);
     EXPECT_EQ(app.link->GetState(), ServerLink::State::Open);
-    EXPECT_TRUE(app.log.empty());
+    EXPECT_TRUE(app.log.Lines().empty());
     const auto sent = app.link->TakeSent();
     EXPECT_GE(sent.size(), 9u);
     for (const FrameRecord& f : sent) {

@@ -10,10 +10,10 @@
 #include <thread>
 
 #include "platform/graphics/DC.h"
-#include "platform/windowing/SkinDialog.h"
 #include "platform/graphics/SkinImage.h"
-#include "platform/windowing/Wnd.h"
 #include "platform/gtk/GtkHost.h"
+#include "platform/windowing/SkinDialog.h"
+#include "platform/windowing/Wnd.h"
 
 // X11 last: its macros (None, Bool) clash with GoogleTest.
 #include <X11/extensions/XTest.h>
@@ -223,6 +223,93 @@ TEST_F(GtkHostTest, WindowShowsItsSurfaceAndClicksArriveAsMessages) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     host->Iterate();
     EXPECT_TRUE(wnd.mouse.empty());
+}
+
+// A control that takes the capture on its press and counts a click when the release comes
+// inside it, as the game's buttons do.
+class PressWnd : public CWnd {
+public:
+    std::vector<std::pair<UINT, CPoint>> presses;
+    int clicks = 0;
+
+    LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+        const CPoint pt(GET_X_LPARAM(l), GET_Y_LPARAM(l));
+        if (msg == WM_LBUTTONDOWN) {
+            presses.push_back({msg, pt});
+            SetCapture();
+            return 0;
+        }
+        if (msg == WM_LBUTTONUP) {
+            presses.push_back({msg, pt});
+            if (GetCapture() == this) {
+                ReleaseCapture();
+                if (GetClientRect().PtInRect(pt))
+                    ++clicks;
+            }
+            return 0;
+        }
+        return CWnd::WindowProc(msg, w, l);
+    }
+};
+
+// Another grab breaks ours in the middle of a press: the control sees its release elsewhere at
+// once, lets the capture go, and the next click works.
+TEST_F(GtkHostTest, AGrabBrokenMidPressEndsThePressAndTheNextClickWorks) {
+    PressWnd wnd;
+    ASSERT_TRUE(wnd.CreateTopLevel("Morvelt", {0, 0, 240, 160}));
+    wnd.ShowWindow(SW_SHOW);
+    GtkWidget* area = host->DrawingArea(wnd);
+    ASSERT_TRUE(IterateUntil(*host, [&] { return gtk_widget_get_mapped(area); }));
+    GdkWindow* gdkWindow = gtk_widget_get_window(area);
+    int ox = 0, oy = 0;
+    Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    auto moveTo = [&](int cx, int cy) {
+        gdk_window_get_origin(gdkWindow, &ox, &oy);
+        XTestFakeMotionEvent(x, -1, ox + cx, oy + cy, CurrentTime);
+        XFlush(x);
+    };
+    auto button = [&](bool down) {
+        XTestFakeButtonEvent(x, 1, down ? True : False, CurrentTime);
+        XFlush(x);
+    };
+    moveTo(50, 60);
+    host->Iterate();
+    button(true);
+    ASSERT_TRUE(IterateUntil(*host, [&] { return !wnd.presses.empty(); }));
+    ASSERT_EQ(CWnd::GetCapture(), &wnd);
+
+    // A popup of our own takes the pointer: GTK tells the window its grab is broken.
+    GtkWidget* popup = gtk_window_new(GTK_WINDOW_POPUP);
+    gtk_window_move(GTK_WINDOW(popup), 600, 400);
+    gtk_window_set_default_size(GTK_WINDOW(popup), 40, 40);
+    gtk_widget_show(popup);
+    ASSERT_TRUE(IterateUntil(*host, [&] { return gtk_widget_get_mapped(popup); }));
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    ASSERT_EQ(gdk_seat_grab(seat, gtk_widget_get_window(popup), GDK_SEAT_CAPABILITY_ALL_POINTING,
+                            FALSE, nullptr, nullptr, nullptr, nullptr),
+              GDK_GRAB_SUCCESS);
+    ASSERT_TRUE(IterateUntil(*host, [&] { return wnd.presses.size() >= 2; }));
+    EXPECT_EQ(wnd.presses[1].first, static_cast<UINT>(WM_LBUTTONUP));
+    EXPECT_FALSE(wnd.GetClientRect().PtInRect(wnd.presses[1].second));
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    EXPECT_EQ(wnd.clicks, 0);
+
+    // The real release goes to the popup's grab; then the popup lets go and goes away.
+    button(false);
+    host->Iterate();
+    gdk_seat_ungrab(seat);
+    gtk_widget_destroy(popup);
+    host->Iterate();
+
+    wnd.presses.clear();
+    moveTo(60, 70);
+    host->Iterate();
+    button(true);
+    button(false);
+    ASSERT_TRUE(IterateUntil(*host, [&] { return wnd.presses.size() >= 2; }));
+    EXPECT_EQ(wnd.presses[0], std::make_pair(static_cast<UINT>(WM_LBUTTONDOWN), CPoint(60, 70)));
+    EXPECT_EQ(wnd.clicks, 1);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
 
 // Every repaint request reaches the screen as one paint and one present: a paint run inside

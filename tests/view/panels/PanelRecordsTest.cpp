@@ -4,19 +4,19 @@
 
 #include <vector>
 
-#include "view/WireBytes.h"
+#include "platform/system/ByteCodec.h"
 
 namespace {
 
 TEST(PanelRecords, HistoryDecodesAtItsOffsets) {
     std::vector<BYTE> bytes(tagHistoryInfo::kWireSize, 0);
-    wire::Write<std::int32_t>(bytes, 0, 12);
-    wire::Write<std::int32_t>(bytes, 4, 0x7F7F7F7F);  // padding, not read
-    wire::Write<LONGLONG>(bytes, 8 + 80 * 0 + 8 * 0, -5);
-    wire::Write<LONGLONG>(bytes, 8 + 80 * 2 + 8 * 9, 123456789012LL);
-    wire::Write<LONGLONG>(bytes, 8 + 80 * 3 + 8 * 4, 7);
-    wire::Write<LONGLONG>(bytes, 328 + 8 * 1, -100000);
-    wire::Write<LONGLONG>(bytes, 328 + 8 * 3, 42);
+    platform::le::Write<std::int32_t>(bytes, 0, 12);
+    platform::le::Write<std::int32_t>(bytes, 4, 0x7F7F7F7F);  // padding, not read
+    platform::le::Write<LONGLONG>(bytes, 8 + 80 * 0 + 8 * 0, -5);
+    platform::le::Write<LONGLONG>(bytes, 8 + 80 * 2 + 8 * 9, 123456789012LL);
+    platform::le::Write<LONGLONG>(bytes, 8 + 80 * 3 + 8 * 4, 7);
+    platform::le::Write<LONGLONG>(bytes, 328 + 8 * 1, -100000);
+    platform::le::Write<LONGLONG>(bytes, 328 + 8 * 3, 42);
 
     const auto info = tagHistoryInfo::Decode(bytes);
     ASSERT_TRUE(info);
@@ -30,7 +30,7 @@ TEST(PanelRecords, HistoryDecodesAtItsOffsets) {
 
     std::vector<BYTE> again(tagHistoryInfo::kWireSize, 0xAA);
     ASSERT_TRUE(info->Encode(again));
-    wire::Write<std::int32_t>(bytes, 4, 0);
+    platform::le::Write<std::int32_t>(bytes, 4, 0);
     EXPECT_EQ(again, bytes) << "the padding is written as zero";
 }
 
@@ -49,9 +49,9 @@ TEST(PanelRecords, ShortInputIsRefused) {
 TEST(PanelRecords, PelmoBlock) {
     std::vector<BYTE> block(tagEndInfo::kPelmoBlockSize);
     for (int k = 0; k < 7; ++k)
-        wire::Write<WORD>(block, 2 * k, static_cast<WORD>(0x0100 + k));
-    wire::Write<WORD>(block, 14, 5);
-    wire::Write<WORD>(block, 16, 12345);
+        platform::le::Write<WORD>(block, 2 * k, static_cast<WORD>(0x0100 + k));
+    platform::le::Write<WORD>(block, 14, 5);
+    platform::le::Write<WORD>(block, 16, 12345);
     tagEndInfo end;
     ASSERT_TRUE(end.ReadPelmoBlock(block));
     EXPECT_EQ(end.wTypeMultiple[0], 0x0100);
@@ -62,14 +62,14 @@ TEST(PanelRecords, PelmoBlock) {
 
 TEST(PanelRecords, LevelInfoRoundTrip) {
     std::vector<BYTE> bytes(tagLevelInfo::kWireSize, 0);
-    wire::Write<DWORD>(bytes, 0, 14);
-    wire::Write<DWORD>(bytes, 4, 2);
-    wire::Write<DWORD>(bytes, 12, 1);
-    wire::Write<DWORD>(bytes, 20, 9);
+    platform::le::Write<DWORD>(bytes, 0, 14);
+    platform::le::Write<DWORD>(bytes, 4, 2);
+    platform::le::Write<DWORD>(bytes, 12, 1);
+    platform::le::Write<DWORD>(bytes, 20, 9);
     bytes[24] = 3;
     bytes[25] = 1;
-    wire::Write<DWORD>(bytes, 28, 0x00050021);
-    wire::Write<WORD>(bytes, 36, 16);
+    platform::le::Write<DWORD>(bytes, 28, 0x00050021);
+    platform::le::Write<WORD>(bytes, 36, 16);
     const auto info = tagLevelInfo::Decode(bytes);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->dwTeamLevel[0], 14u);

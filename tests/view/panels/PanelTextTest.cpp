@@ -4,34 +4,6 @@
 
 namespace {
 
-TEST(PanelText, TruncateName) {
-    std::string out = "old";
-    TruncateName("", &out, 8);
-    EXPECT_EQ(out, "old") << "an empty name leaves the target alone";
-    TruncateName("abcdefgh", &out, 8);
-    EXPECT_EQ(out, "abcdefgh");
-    TruncateName("abcdefghi", &out, 8);
-    EXPECT_EQ(out, "abcdef..");
-    TruncateNameBracket("abcdefghijkl", &out, 8);
-    EXPECT_EQ(out, "[abcdef..]");
-    TruncateNameBracket("abc", &out, 8);
-    EXPECT_EQ(out, "[abc]");
-}
-
-TEST(PanelText, TruncateCountsCharactersAsTheLegacyEncoding) {
-    std::string out;
-    TruncateName("玩家名字", &out, 8);
-    EXPECT_EQ(out, "玩家名字") << "four characters of width 2 fit in 8";
-    TruncateName("玩家名字", &out, 7);
-    EXPECT_EQ(out, "玩家..");
-    TruncateName("a玩家名字", &out, 8);
-    EXPECT_EQ(out, "a玩家..") << "a cut never splits a character";
-    TruncateNameBracket("玩家名字abc", &out, 10);
-    EXPECT_EQ(out, "[玩家名字..]");
-    TruncateName("玩家", &out, 1);
-    EXPECT_EQ(out, "..");
-}
-
 TEST(PanelText, NumberForms) {
     EXPECT_EQ(FormatScore(-9000000000LL), "-9000000000");
     EXPECT_EQ(FormatScore(12), "12");
