@@ -301,6 +301,17 @@ TEST_P(TableLayoutTest, WaitingForTheStartKeepsMarksApart) {
     ExpectApart(items, "waiting");
 }
 
+// The tip and the waiting pictures of the tribute share the title point; both can show at once.
+TEST_P(TableLayoutTest, TheTipAndTheWaitingPicturesStayApart) {
+    const int bw = size.cx + 12;
+    auto centred = [&](const CSkinImage& image) {
+        return Whole(image, CPoint((bw - image.GetWidth()) / 2 + v->m_ptTitle.x, v->m_ptTitle.y));
+    };
+    const CRect tip = centred(v->m_ImageFirstOutTitle);
+    for (const CSkinImage* wait : {&v->m_ImageWaitPay, &v->m_ImageWaitReturn})
+        ExpectApart({{"tip", tip, 0}, {"waiting picture", centred(*wait), 0}}, "tribute");
+}
+
 const Kind kKinds[] = {{"ordinary", 0, false},   {"tv-player", 1, false},  {"match", 2, false},
                        {"tv", 1, true},          {"tv-regional", 3, true}, {"pelmo", 4, false},
                        {"pelmo-match", 6, false}};

@@ -153,8 +153,8 @@ void Pips(Painter& p, int suit, int face, double k, Rgba ink) {
         return;
     }
     // The field right of the index column, clear of the corner marks.
-    const double left = 29 * k, right = 57 * k, top = 14 * k, bottom = 80 * k;
-    const double size = (face >= 9 ? 13 : 15) * k;
+    const double left = 28 * k, right = 53 * k, top = 14 * k, bottom = 75 * k;
+    const double size = (face >= 9 ? 12 : 14) * k;
     for (const PipSpot& spot : kPipLayouts[face - 1]) {
         const double x = left + (right - left) * spot.column / 2.0;
         const double y = top + (bottom - top) * spot.row / 6.0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/graphics/RasterDC.h"
+#include "platform/graphics/TextEngine.h"
 
 namespace assetgen {
 
@@ -131,6 +132,19 @@ void Painter::Text(std::string_view text,
     dc.DrawText(text, style, static_cast<int>(std::lround(x)) + m_ox,
                 static_cast<int>(std::lround(y)) + m_oy);
     cairo_surface_mark_dirty(m_surface.Cairo());
+}
+
+void Painter::TextCentred(std::string_view text,
+                          double cx,
+                          double cy,
+                          int pixelSize,
+                          Rgba color,
+                          bool bold,
+                          const Rgba* outline) {
+    const platform::Font font{"微软雅黑", pixelSize, bold};
+    const CSize size = platform::TextEngine::Instance().Measure(text, font);
+    Text(text, cx, cy - size.cy / 2.0, pixelSize, color, platform::TextAlign::Center, bold,
+         outline);
 }
 
 void Painter::Card(double x, double y, double w, double h, std::string_view index, bool red) {

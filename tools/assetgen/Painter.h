@@ -72,6 +72,16 @@ public:
               bool bold = true,
               const Rgba* outline = nullptr);
 
+    // A line of text centred on (cx, cy) both ways, in the given weight, outlined when an
+    // outline colour is given.
+    void TextCentred(std::string_view text,
+                     double cx,
+                     double cy,
+                     int pixelSize,
+                     Rgba color,
+                     bool bold = true,
+                     const Rgba* outline = nullptr);
+
     // A small playing card at (x, y): white with a thin edge, index and a suit mark.
     void Card(double x, double y, double w, double h, std::string_view index, bool red);
 

@@ -23,8 +23,8 @@ struct Look {
     Rgba button;
     Rgba buttonDark;
 };
-const Look kFelt{Rgba::Hex(0x1C6B43), Rgba::Hex(0x0C3A24), palette::kGoldLight,
-                 Rgba::Hex(0xC27A1A), Rgba::Hex(0x7A4A2A)};
+const Look kFelt{Rgba::Hex(0x1C6B43), Rgba::Hex(0x0C3A24), palette::kGoldLight, Rgba::Hex(0xC27A1A),
+                 Rgba::Hex(0x7A4A2A)};
 const Look kPelmo{Rgba::Hex(0x5A3C8C), Rgba::Hex(0x2A1850), Rgba::Hex(0xE9C46A),
                   Rgba::Hex(0x7A4AB8), Rgba::Hex(0x4A3A6A)};
 const Rgba kLabel = Rgba::Hex(0xE8E0C8);
@@ -43,7 +43,7 @@ void Board(Painter& p, Surface& s, const char* title, const Look& look = kFelt) 
     p.RoundedRect(w / 2 - 90, 10, 180, 32, 10);
     p.FillVertical(10, 42, Rgba::Hex(0x8C5A1E), Rgba::Hex(0x5A3410), true);
     p.Stroke(look.frame, 1.5);
-    assetgen::TextInBox(p, s, title, w / 2 - 90, 10, 180, 32, 20, look.frame, true, &kTitleEdge);
+    p.TextCentred(title, w / 2.0, 26, 20, look.frame, true, &kTitleEdge);
 }
 
 // Alternating translucent stripes behind rows of text.
@@ -74,7 +74,7 @@ auto Badge(const char* text, Rgba plate, Rgba ink) {
         p.Fill(plate, true);
         p.Stroke(palette::kGoldLight, 1.2);
         const Rgba edge = Rgba::Hex(0x201008);
-        assetgen::TextInBox(p, s, text, 0, 0, w, h, static_cast<int>(h * 2 / 3), ink, true, &edge);
+        p.TextCentred(text, w / 2.0, h / 2.0, static_cast<int>(h * 2 / 3), ink, true, &edge);
     };
 }
 
@@ -88,8 +88,7 @@ void PaintPlaces(Surface& s) {
         p.Circle(10, 10.5, 9);
         p.Fill(Rgba::Hex(colours[k]), true);
         p.Stroke(edge, 1);
-        assetgen::TextInBox(p, s, std::to_string(k + 1), 0, 0, 20, 21, 13, palette::kWhite, true,
-                            &edge);
+        p.TextCentred(std::to_string(k + 1), 10, 10.5, 13, palette::kWhite, true, &edge);
         p.EndCell();
     }
 }
@@ -100,7 +99,7 @@ auto ResultWord(const char* text, Rgba ink) {
         Painter p(s);
         p.Star(s.Width() / 2.0, s.Height() / 2.0, 27, 21, 12, 0);
         p.Fill(Rgba::Hex(0x000000, 0.28));
-        assetgen::TextInBox(p, s, text, 0, 0, s.Width(), s.Height(), 34, ink, true, &kTitleEdge);
+        p.TextCentred(text, s.Width() / 2.0, s.Height() / 2.0, 34, ink, true, &kTitleEdge);
     };
 }
 
@@ -146,8 +145,7 @@ void PaintPelmoBack(Surface& s) {
 void PaintBei(Surface& s) {
     Painter p(s);
     const Rgba edge = Rgba::Hex(0x3A1000);
-    assetgen::TextInBox(p, s, "倍", 0, 0, s.Width(), s.Height(), 18, Rgba::Hex(0xFF9A2A), true,
-                        &edge);
+    p.TextCentred("倍", s.Width() / 2.0, s.Height() / 2.0, 18, Rgba::Hex(0xFF9A2A), true, &edge);
 }
 
 // The history: a header row at y 58, ten rows from y 85 25 apart, totals at y 335, columns of

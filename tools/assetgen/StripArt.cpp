@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/graphics/RasterDC.h"
-
 namespace assetgen {
 
 namespace {
@@ -15,23 +13,6 @@ Rgba Mix(Rgba a, Rgba b, double t) {
 }
 
 }  // namespace
-
-void TextInBox(Painter& p,
-               platform::Surface& surface,
-               std::string_view text,
-               double x,
-               double y,
-               double w,
-               double h,
-               int pixelSize,
-               Rgba color,
-               bool bold,
-               const Rgba* outline) {
-    platform::RasterDC dc(surface);
-    const CSize size = dc.MeasureText(text, platform::Font{"微软雅黑", pixelSize, bold});
-    p.Text(text, x + w / 2, y + (h - size.cy) / 2, pixelSize, color, platform::TextAlign::Center,
-           bold, outline);
-}
 
 void PaintButtonStrip(platform::Surface& surface, std::string_view label, Rgba base) {
     const int w = surface.Width() / 4;
@@ -60,8 +41,8 @@ void PaintButtonStrip(platform::Surface& surface, std::string_view label, Rgba b
         p.FillVertical(1, h - 1, top, bottom, true);
         p.Stroke(f == 3 ? Rgba::Hex(0x6A6A6A) : palette::kGoldLight, 1.2);
         const Rgba edge = Mix(base, black, 0.6);
-        TextInBox(p, surface, label, 0, dy, w, h, std::max(12, h * 9 / 16),
-                  f == 3 ? Rgba::Hex(0xD8D8D8) : white, true, f == 3 ? nullptr : &edge);
+        p.TextCentred(label, w / 2.0, dy + h / 2.0, std::max(12, h * 9 / 16),
+                      f == 3 ? Rgba::Hex(0xD8D8D8) : white, true, f == 3 ? nullptr : &edge);
         p.EndCell();
     }
 }
@@ -72,7 +53,7 @@ void PaintDigitStrip(platform::Surface& surface, Rgba fill, Rgba outline) {
     Painter p(surface);
     for (int d = 0; d < 10; ++d) {
         p.BeginCell(d, w, h);
-        TextInBox(p, surface, std::to_string(d), 0, 0, w, h, h * 17 / 20, fill, true, &outline);
+        p.TextCentred(std::to_string(d), w / 2.0, h / 2.0, h * 17 / 20, fill, true, &outline);
         p.EndCell();
     }
 }

@@ -9,19 +9,6 @@
 
 namespace assetgen {
 
-// Text centred in the box (x, y, w, h), vertically too, in cell coordinates of the painter.
-void TextInBox(Painter& p,
-               platform::Surface& surface,
-               std::string_view text,
-               double x,
-               double y,
-               double w,
-               double h,
-               int pixelSize,
-               Rgba color,
-               bool bold = true,
-               const Rgba* outline = nullptr);
-
 // Four frames of width / 4 with the label: a rounded plate in the base colour, lighter when
 // hovered, darker and one pixel lower when pressed, grey when disabled.
 void PaintButtonStrip(platform::Surface& surface, std::string_view label, Rgba base);
