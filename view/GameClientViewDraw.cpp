@@ -221,6 +221,15 @@ void CGameClientView::DrawTableView(CDC* pDC, int nWidth, int nHeight) {
             platform::AddDamage(changed, r, CSize(bw, bh));
     }
     CopyToWindow(pDC, nWidth, nHeight, copyPart ? &changed : nullptr);
+    if (copyPart) {
+        // The window shows the buffer from the shake origin: so much is new on the screen.
+        std::vector<CRect> onWindow;
+        for (CRect r : changed) {
+            r.OffsetRect(-m_ptShakeOrigin.x, -m_ptShakeOrigin.y);
+            onWindow.push_back(r);
+        }
+        SetPaintedArea(std::move(onWindow));
+    }
 
     m_lastFrame.buffer = raster ? backSurface.Generation() : 0;
     m_lastFrame.drawn = tracked.Damage();
