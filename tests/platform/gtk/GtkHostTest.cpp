@@ -41,6 +41,15 @@ bool IterateUntil(GtkHost& host, const std::function<bool()>& done) {
     return true;
 }
 
+// Runs the loop for long enough that a queued draw runs on the next frames.
+void Settle(GtkHost& host) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
+    while (std::chrono::steady_clock::now() < until) {
+        host.Iterate();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 // A picture (a half-transparent square over a gradient) and outlined Chinese text over an opaque
 // background; records the mouse messages it receives.
 class TableWnd : public CWnd {
@@ -336,14 +345,7 @@ TEST_F(GtkHostTest, EachPaintIsPresentedOnce) {
         },
         &count, nullptr);
     const int& presents = count.presents;
-    auto settle = [&] {
-        // Long enough for a queued draw to run on the next frames.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
-        while (std::chrono::steady_clock::now() < until) {
-            host->Iterate();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    };
+    auto settle = [&] { Settle(*host); };
     ASSERT_TRUE(IterateUntil(*host, [&] { return wnd.paints > 0 && presents > 0; }));
     settle();
     for (int frame = 0; frame < 3; ++frame) {
@@ -401,11 +403,7 @@ TEST_F(GtkHostTest, APaintIsPresentedOnlyWhereItChanged) {
         },
         &clip, nullptr);
     ASSERT_TRUE(IterateUntil(*host, [&] { return wnd.paints > 0 && !clip.extents.empty(); }));
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
-    while (std::chrono::steady_clock::now() < until) {
-        host->Iterate();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    Settle(*host);
     clip.extents.clear();
     wnd.Invalidate();
     ASSERT_TRUE(IterateUntil(*host, [&] { return !clip.extents.empty(); }));
