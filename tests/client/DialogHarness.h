@@ -50,13 +50,13 @@ struct GameClientDlgTestAccess {
     static const std::array<BYTE, 4>& SeatHasPlayed(const CGameClientDlg& d) {
         return d.m_bSeatHasPlayed;
     }
+    static CCardList& HandCardList(CGameClientDlg& d) { return d.m_HandCardList; }
     // The local flat hand, shown in the hand control.
     static void SetHand(CGameClientDlg& d, const CCardList& cards) {
         d.m_HandCardList = cards;
         d.m_GameLogic.SortByLogicValue(d.m_HandCardList);
         d.ShowHandCards();
     }
-    static const CCardList& Hand(const CGameClientDlg& d) { return d.m_HandCardList; }
     static void SetTurn(CGameClientDlg& d, const CCardList& cards, CardType type) {
         d.m_TurnCardList = cards;
         d.m_GameLogic.SortByLogicValue(d.m_TurnCardList);

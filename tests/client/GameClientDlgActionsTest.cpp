@@ -93,7 +93,7 @@ TEST_F(ActionTable, PlayingSendsTheRaisedCardsAndShowsThemAtOnce) {
     EXPECT_FALSE(view.m_btOutCard.IsVisible());
     EXPECT_FALSE(view.m_btPass.IsEnabled());
     // The hand itself waits for the server.
-    EXPECT_EQ(Access::Hand(d).size(), 2);
+    EXPECT_EQ(Access::HandCardList(d).size(), 2);
 }
 
 TEST_F(ActionTable, ARightClickSendsThePlayExactlyOnce) {

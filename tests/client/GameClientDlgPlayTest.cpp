@@ -204,7 +204,7 @@ TEST_F(PlayTable, AWatchersHandOfBacksLosesOneBackPerPlayedCard) {
     wd.SetGameStatus(GS_PLAY);
     Access::SetHand(wd, CCardList(BYTE{27}));
     ASSERT_TRUE(w.Message(SUB_S_OUT_CARD, records::OutCard(1, 2, Cards({0x05, 0x15, 0x25}))));
-    EXPECT_EQ(Access::Hand(wd).size(), 24);
+    EXPECT_EQ(Access::HandCardList(wd).size(), 24);
 }
 
 TEST(AutoPassRule, TheTablesAHandOfAFewCardsCannotAnswer) {
