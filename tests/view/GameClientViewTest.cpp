@@ -357,7 +357,7 @@ TEST(GameClientViewTest, SettersKeepTheirSpecialValuesAndIgnoreStraySeats) {
 
     v.SetCardCount(0xFFFF, 3);
     v.DecreaseCardCount(1, 5);
-    EXPECT_EQ(v.GetCardCount(1), 254);  // byte arithmetic
+    EXPECT_EQ(v.GetCardCount(1), 0);  // stops at zero, never wraps
     EXPECT_EQ(v.GetCardCount(0), 3);
     EXPECT_EQ(v.GetCardCount(4), 0);
     v.SetCardCount(7, 9);
