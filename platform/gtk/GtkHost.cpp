@@ -131,6 +131,7 @@ struct GtkPeer : WindowPeer {
     std::vector<std::unique_ptr<ControlLink>> links;
     std::map<int, GtkWidget*> radioNone;  // per radio group: a hidden member holding "none"
     bool syncing = false;                 // widgets are being set from the dialog's state
+    guint tick = 0;                       // a paint waiting for the next frame
 };
 
 // The C callbacks of GTK, with access to the host.
@@ -182,6 +183,15 @@ struct GtkCallbacks {
         cairo_set_source_surface(cr, surface.Cairo(), 0, 0);
         cairo_paint(cr);
         return TRUE;
+    }
+
+    // The frame clock's update phase, before GTK draws the frame: the window paints, and only
+    // what the paint changed is queued for drawing.
+    static gboolean Tick(GtkWidget*, GdkFrameClock*, gpointer data) {
+        auto* peer = static_cast<GtkPeer*>(data);
+        peer->tick = 0;
+        peer->host->Loop().RunPaint(peer->wnd->GetSerial());
+        return G_SOURCE_REMOVE;
     }
 
     static bool Button(guint button, MouseButton* out) {
@@ -308,7 +318,7 @@ struct GtkCallbacks {
         const CSkinDialog::ControlState& state = dialog->Controls()[link->index];
         const bool active = gtk_toggle_button_get_active(button);
         // A radio button's release when another of its group is chosen is no click.
-        if (state.def.kind == ControlKind::RadioButton && !active)
+        if (state.def.kind == DialogControlKind::RadioButton && !active)
             return;
         if (active != state.checked)
             dialog->ClickControl(state.def.id);
@@ -492,6 +502,8 @@ void GtkHost::OnWindowDestroyed(CWnd& wnd) {
         gdk_seat_ungrab(gdk_display_get_default_seat(gdk_display_get_default()));
         m_grabbed = false;
     }
+    if (peer->tick != 0)
+        gtk_widget_remove_tick_callback(peer->area, peer->tick);
     g_signal_handlers_disconnect_matched(peer->area, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
                                          peer);
     for (std::size_t i = 0; i < peer->controls.size(); ++i) {
@@ -603,15 +615,28 @@ void GtkHost::OnCaptureChanged(CWnd* wnd) {
 }
 
 void GtkHost::OnPaintRequested(CWnd& wnd) {
-    if (GtkPeer* peer = PeerOf(wnd))
+    GtkPeer* peer = PeerOf(wnd);
+    if (peer == nullptr)
+        return;
+    // A window on the screen paints at the next frame; one not yet shown at its first draw.
+    if (!gtk_widget_get_mapped(peer->area)) {
         gtk_widget_queue_draw(peer->area);
+    } else if (peer->tick == 0) {
+        peer->tick = gtk_widget_add_tick_callback(peer->area, GtkCallbacks::Tick, peer, nullptr);
+    }
 }
 
 void GtkHost::OnWindowPainted(CWnd& wnd) {
     if (&wnd == m_presenting)
         return;
-    if (GtkPeer* peer = PeerOf(wnd))
-        gtk_widget_queue_draw(peer->area);
+    GtkPeer* peer = PeerOf(wnd);
+    if (peer == nullptr)
+        return;
+    // The present copies only what the paint changed.
+    for (const CRect& r : wnd.GetPaintedArea()) {
+        if (r.Width() > 0 && r.Height() > 0)
+            gtk_widget_queue_draw_area(peer->area, r.left, r.top, r.Width(), r.Height());
+    }
 }
 
 CSize GtkHost::ScreenSize() const {
@@ -644,16 +669,16 @@ void GtkHost::OnDialogBuilt(CSkinDialog& dialog) {
         GtkWidget* w = nullptr;
         const char* text = c.text.c_str();
         switch (c.def.kind) {
-            case ControlKind::PushButton:
-            case ControlKind::DefaultPushButton:
+            case DialogControlKind::PushButton:
+            case DialogControlKind::DefaultPushButton:
                 w = gtk_button_new_with_label(text);
                 g_signal_connect(w, "clicked", G_CALLBACK(GtkCallbacks::Clicked), link);
                 break;
-            case ControlKind::CheckBox:
+            case DialogControlKind::CheckBox:
                 w = gtk_check_button_new_with_label(text);
                 g_signal_connect(w, "toggled", G_CALLBACK(GtkCallbacks::Toggled), link);
                 break;
-            case ControlKind::RadioButton: {
+            case DialogControlKind::RadioButton: {
                 GtkWidget*& none = peer->radioNone[c.def.group];
                 if (none == nullptr) {
                     none = gtk_radio_button_new(nullptr);
@@ -663,28 +688,28 @@ void GtkHost::OnDialogBuilt(CSkinDialog& dialog) {
                 g_signal_connect(w, "toggled", G_CALLBACK(GtkCallbacks::Toggled), link);
                 break;
             }
-            case ControlKind::Edit:
+            case DialogControlKind::Edit:
                 w = gtk_entry_new();
                 gtk_entry_set_text(GTK_ENTRY(w), text);
                 gtk_editable_set_editable(GTK_EDITABLE(w), !c.def.readOnly);
                 g_signal_connect(w, "changed", G_CALLBACK(GtkCallbacks::Changed), link);
                 break;
-            case ControlKind::Static:
+            case DialogControlKind::Static:
                 w = gtk_label_new(text);
                 gtk_label_set_xalign(GTK_LABEL(w), 0.0f);
                 gtk_label_set_line_wrap(GTK_LABEL(w), TRUE);
                 break;
-            case ControlKind::Line:
+            case DialogControlKind::Line:
                 w = gtk_separator_new(GTK_ORIENTATION_HORIZONTAL);
                 break;
         }
         if (w == nullptr)
             continue;
-        const int height = c.def.kind == ControlKind::Line ? 2 : c.rect.Height();
+        const int height = c.def.kind == DialogControlKind::Line ? 2 : c.rect.Height();
         gtk_widget_set_size_request(w, std::max(1, c.rect.Width()), std::max(1, height));
         gtk_fixed_put(GTK_FIXED(peer->container), w, c.rect.left, c.rect.top);
         peer->controls[i] = w;
-        if (c.def.kind == ControlKind::DefaultPushButton)
+        if (c.def.kind == DialogControlKind::DefaultPushButton)
             gtk_widget_set_can_default(w, TRUE);
         SyncControl(*peer, i);
     }
@@ -703,32 +728,32 @@ void GtkHost::SyncControl(GtkPeer& peer, std::size_t index) {
     const CSkinDialog::ControlState& c = controls[index];
     peer.syncing = true;
     switch (c.def.kind) {
-        case ControlKind::PushButton:
-        case ControlKind::DefaultPushButton:
-        case ControlKind::CheckBox:
-        case ControlKind::RadioButton:
+        case DialogControlKind::PushButton:
+        case DialogControlKind::DefaultPushButton:
+        case DialogControlKind::CheckBox:
+        case DialogControlKind::RadioButton:
             if (c.text != gtk_button_get_label(GTK_BUTTON(w))) {
                 gtk_button_set_label(GTK_BUTTON(w), c.text.c_str());
             }
             break;
-        case ControlKind::Edit:
+        case DialogControlKind::Edit:
             if (c.text != gtk_entry_get_text(GTK_ENTRY(w))) {
                 gtk_entry_set_text(GTK_ENTRY(w), c.text.c_str());
             }
             break;
-        case ControlKind::Static:
+        case DialogControlKind::Static:
             gtk_label_set_text(GTK_LABEL(w), c.text.c_str());
             break;
-        case ControlKind::Line:
+        case DialogControlKind::Line:
             break;
     }
-    if (c.def.kind == ControlKind::CheckBox) {
+    if (c.def.kind == DialogControlKind::CheckBox) {
         gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(w), c.checked);
     }
     gtk_widget_set_visible(w, c.visible);
     gtk_widget_set_sensitive(w, c.enabled);
     peer.syncing = false;
-    if (c.def.kind == ControlKind::RadioButton)
+    if (c.def.kind == DialogControlKind::RadioButton)
         SyncRadioGroup(peer, c.def.group);
 }
 
@@ -737,8 +762,8 @@ void GtkHost::SyncRadioGroup(GtkPeer& peer, int group) {
     const auto& controls = dialog.Controls();
     GtkWidget* checked = nullptr;
     for (std::size_t i = 0; i < controls.size() && i < peer.controls.size(); ++i) {
-        if (controls[i].def.kind == ControlKind::RadioButton && controls[i].def.group == group &&
-            controls[i].checked) {
+        if (controls[i].def.kind == DialogControlKind::RadioButton &&
+            controls[i].def.group == group && controls[i].checked) {
             checked = peer.controls[i];
         }
     }
