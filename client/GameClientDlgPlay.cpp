@@ -169,21 +169,13 @@ bool CGameClientDlg::IsLocalTurn() const {
 }
 
 void CGameClientDlg::BeginLocalTurn(bool bPassEnabled) {
-    CGameClientView& view = m_GameClientView;
     if (IsLocalHandEmpty()) {
         // The server gave the turn to a hand that holds nothing: say so and wait.
         WriteLog("CGameClientDlg::BeginLocalTurn", __LINE__, "m_HandCardList is empty");
         return;
     }
-    view.SetPassFlag(2, false);
-    ActiveGameFrame();
-    view.m_btOutCard.SetVisible(true);
-    view.m_btOutCard.Enable(CanOutCard());
-    view.m_btPass.SetVisible(true);
-    view.m_btPass.Enable(bPassEnabled);
-    view.m_btAutoOut.SetVisible(true);
-    view.m_btAutoOut.Enable(true);
-    StartHintSearch();
+    m_GameClientView.SetPassFlag(2, false);
+    OfferTurn(bPassEnabled);
 }
 
 void CGameClientDlg::HideTurnButtons() {
