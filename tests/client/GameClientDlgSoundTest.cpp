@@ -10,7 +10,6 @@
 #include "client/GameClientDlg.h"
 #include "client/SoundNames.h"
 #include "tests/client/DialogHarness.h"
-#include "tests/client/DialogTestAccess.h"
 
 namespace {
 
