@@ -133,6 +133,8 @@ public:
     void SetActionButtonsY(int y);
     void DisableTypeButtons();
     void SetTVMode(bool bTVMode);
+    // The four seat hands face up in columns at their sides (TV watchers, the replay viewer).
+    void LayoutTVHands();
     void SetTVTitles(const char szText[6][32]);
     void SetReplayMode(bool bReplay);
     void SetReplayClock(WORD wChairID, BYTE cbSeconds, bool bClearOthers);
@@ -307,7 +309,6 @@ private:
     void PlaceShowViews();
     CRect SeatPlate(int s) const;
     static platform::Font NameFont();
-    void LayoutTVHands();
     void OpenPaymentPage();
 
     // ILayoutTarget.
