@@ -9,8 +9,8 @@
 #include "platform/frame/UserData.h"
 
 void CGameClientDlg::InitSound() {
-    if (!m_pAudio->Init())
-        WriteLog("CGameClientDlg::InitSound", __LINE__, "no audio device: the table is silent");
+    // A missing device is said once in the log by the back end; the table runs silent.
+    static_cast<void>(m_pAudio->Init());
     m_SoundPlayer.SetFolder(m_strSoundPath);
 }
 
