@@ -4,6 +4,15 @@
 // panels, sprite manager, display fields). The view draws everything into one back buffer, 12
 // pixels wider and higher than its client area, and copies it to the window in one block from
 // the shake origin; it turns its buttons and the mouse into the dialog's private messages.
+//
+// The class spans seven files:
+//   GameClientView.cpp         construction, reset, OnCreate (controls and panels), messages
+//   GameClientViewDraw.cpp     drawing the table layer by layer into the back buffer
+//   GameClientViewImages.cpp   the pictures: resource folder, ordinary and Pelmo skins, seats
+//   GameClientViewInput.cpp    commands and mouse rules
+//   GameClientViewLayout.cpp   the layout file's points and the placements that follow
+//   GameClientViewState.cpp    the per-seat display state the dialog sets, name shortening
+//   GameClientViewTimers.cpp   window timers: sprites, shake, tribute animation, tip, clocks
 
 #include <string>
 
@@ -124,6 +133,8 @@ public:
     void SetActionButtonsY(int y);
     void DisableTypeButtons();
     void SetTVMode(bool bTVMode);
+    // The four seat hands face up in columns at their sides (TV watchers, the replay viewer).
+    void LayoutTVHands();
     void SetTVTitles(const char szText[6][32]);
     void SetReplayMode(bool bReplay);
     void SetReplayClock(WORD wChairID, BYTE cbSeconds, bool bClearOthers);
@@ -298,7 +309,6 @@ private:
     void PlaceShowViews();
     CRect SeatPlate(int s) const;
     static platform::Font NameFont();
-    void LayoutTVHands();
     void OpenPaymentPage();
 
     // ILayoutTarget.
