@@ -307,6 +307,8 @@ private:
     void ShowLayoutButton();
     void ShowTributeButtons();
     void OfferTribute();
+    // The local player's turn: the frame to the front, the play, pass and hint buttons.
+    void OfferTurn(bool bPassEnabled);
     void CloseScene(bool bHandRunning);
     bool RefuseScene(const std::string& why) const;
     void ShowTributeLines(const CMD_S_StatusPlay& scene);
