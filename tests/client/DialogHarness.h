@@ -57,11 +57,6 @@ struct GameClientDlgTestAccess {
         d.m_GameLogic.SortByLogicValue(d.m_HandCardList);
         d.ShowHandCards();
     }
-    static void SetTurn(CGameClientDlg& d, const CCardList& cards, CardType type) {
-        d.m_TurnCardList = cards;
-        d.m_GameLogic.SortByLogicValue(d.m_TurnCardList);
-        d.m_cbTurnCardType = type;
-    }
     static const CCardList& TurnCards(const CGameClientDlg& d) { return d.m_TurnCardList; }
     static DWORD TurnType(const CGameClientDlg& d) { return d.m_cbTurnCardType; }
     static const std::array<CCardList, 4>& OutCards(const CGameClientDlg& d) {
@@ -78,6 +73,23 @@ struct GameClientDlgTestAccess {
     static LRESULT Send(CGameClientDlg& d, UINT msg, WPARAM w = 0, LPARAM l = 0) {
         return d.WindowProc(msg, w, l);
     }
+    // The play on the table, sorted as the dialog holds it.
+    static void SetTable(CGameClientDlg& d, const CCardList& cards, CardType type) {
+        d.m_TurnCardList = cards;
+        d.m_GameLogic.SortByLogicValue(d.m_TurnCardList);
+        d.m_cbTurnCardType = static_cast<DWORD>(type);
+    }
+    // Sound and options.
+    static void SetSoundOptions(CGameClientDlg& d, bool voice, bool effect, bool music) {
+        d.m_bVoiceOn = voice ? 1 : 0;
+        d.m_bEffectOn = effect ? 1 : 0;
+        d.m_bMusicOn = music ? 1 : 0;
+    }
+    static platform::AudioStream LastSound(const CGameClientDlg& d) { return d.m_hSound; }
+    static std::size_t LiveSounds(const CGameClientDlg& d) { return d.m_SoundPlayer.LiveStreams(); }
+    static BYTE VoiceOn(const CGameClientDlg& d) { return d.m_bVoiceOn; }
+    static BYTE MusicOn(const CGameClientDlg& d) { return d.m_bMusicOn; }
+    static int SaveSelfType(const CGameClientDlg& d) { return d.m_nSaveSelfType; }
 };
 
 class DialogHarness {

@@ -67,7 +67,7 @@ TEST_F(ActionTable, ThePlayButtonIsEnabledExactlyWhenTheSelectionBeatsTheTable) 
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        Access::SetTurn(d, r.table, r.tableType);
+        Access::SetTable(d, r.table, r.tableType);
         CCardList hand = r.raised;
         hand.push_back(DeckCard(0x1A));
         Select(hand, r.raised);
@@ -76,7 +76,7 @@ TEST_F(ActionTable, ThePlayButtonIsEnabledExactlyWhenTheSelectionBeatsTheTable) 
 }
 
 TEST_F(ActionTable, PlayingSendsTheRaisedCardsAndShowsThemAtOnce) {
-    Access::SetTurn(d, Cards({0x05}), CardType_Single);
+    Access::SetTable(d, Cards({0x05}), CardType_Single);
     const CCardList raised = Cards({0x09});
     Select(Cards({0x09, 0x1A}), raised);
     ShowTurnButtons();
@@ -109,7 +109,7 @@ TEST_F(ActionTable, PassingSendsTheBareCommandAndOnlyOnATable) {
     ShowTurnButtons();
     Access::Send(d, WM_PASS_CARD, 1, 1);  // a free lead cannot be passed
     EXPECT_TRUE(t.frame.SentData().empty());
-    Access::SetTurn(d, Cards({0x05}), CardType_Single);
+    Access::SetTable(d, Cards({0x05}), CardType_Single);
     Access::Send(d, WM_PASS_CARD, 1, 1);
     ASSERT_EQ(t.frame.SentData().size(), 1u);
     EXPECT_EQ(t.frame.SentData()[0].sub, SUB_C_PASS_CARD);
