@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ViewHarness.h"
+#include "platform/graphics/TextEngine.h"
 #include "rules/CardType.h"
 #include "widgets/CartDefs.h"
 
@@ -105,6 +106,24 @@ TEST_F(ViewDrawTest, NamesAreShortenedAtTheirWidths) {
     v.SetTableMode(match);
     ops = h.Record();
     EXPECT_EQ(TextsAt(ops, v.m_ptNickName[0]), (std::vector<std::string>{"[3号选手]"}));
+}
+
+// A name line whose point lies off the felt is drawn moved onto it, 6 pixels clear of the
+// rails (room for its plate's border); lines on the felt stay at their points.
+TEST_F(ViewDrawTest, NameLinesOffTheFeltAreMovedOntoIt) {
+    Seat(1, "left", "leftnick");
+    ASSERT_EQ(v.m_ptThirdLine[1].x, 5);  // the left seat's third line is fixed at x = 5
+    const CRect felt = v.GetFeltRect();
+    v.m_ptNickName[1] = CPoint(felt.right - 10, 300);
+    const auto ops = h.Record();
+    EXPECT_TRUE(TextsAt(ops, v.m_ptThirdLine[1]).empty());
+    EXPECT_EQ(TextsAt(ops, CPoint(felt.left + 6, v.m_ptThirdLine[1].y)),
+              (std::vector<std::string>{"三号线说明文.."}));
+    const int width =
+        platform::TextEngine::Instance().Measure("leftnick", platform::Font{"宋体", 12}).cx;
+    EXPECT_EQ(TextsAt(ops, CPoint(felt.right - 6 - width, 300)),
+              (std::vector<std::string>{"leftnick"}));
+    EXPECT_EQ(TextsAt(ops, v.m_ptName[1]), (std::vector<std::string>{"[left]"}));
 }
 
 TEST_F(ViewDrawTest, RemainingCardsShowForTheOtherSeatsOnly) {
