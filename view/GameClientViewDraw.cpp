@@ -110,8 +110,10 @@ void CGameClientView::DrawTableView(CDC* pDC, int nWidth, int nHeight) {
     const int bh = m_imgBackBuffer.GetHeight();
 
     DrawBackground(dc, bw, bh);
-    if (!IsMatchTableMode(m_dwTableMode))
+    if (!IsMatchTableMode(m_dwTableMode)) {
+        PlacePlates();
         m_ShowViewManager.OnEventRender(dc);
+    }
     if (IsPelmoMode())
         DrawPelmoLevelBoard(dc);
     else

@@ -5,8 +5,8 @@
 #include "rules/CardType.h"
 #include "view/GameClientView.h"
 #include "view/GameMessages.h"
-#include "view/panels/PanelIds.h"
 #include "view/ViewIds.h"
+#include "view/panels/PanelIds.h"
 
 bool CGameClientView::OnCommand(WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {

@@ -126,6 +126,21 @@ TEST_F(ViewDrawTest, NameLinesOffTheFeltAreMovedOntoIt) {
     EXPECT_EQ(TextsAt(ops, v.m_ptName[1]), (std::vector<std::string>{"[left]"}));
 }
 
+// Each show view's plate stands where its user's names are drawn, also after the dialog
+// rewrites the seat map.
+TEST_F(ViewDrawTest, PlatesStandWhereTheNamesAreAfterASeatChange) {
+    auto inside = [&](WORD showView, int seat) {
+        return v.m_ShowView[showView].GetPlate().PtInRect(v.m_ptName[seat] + CPoint(1, 1));
+    };
+    EXPECT_TRUE(inside(0, 0));
+    EXPECT_TRUE(inside(2, 2));
+    v.m_wViewChair[0] = 2;
+    v.m_wViewChair[2] = 0;
+    h.Record();
+    EXPECT_TRUE(inside(0, 2));
+    EXPECT_TRUE(inside(2, 0));
+}
+
 TEST_F(ViewDrawTest, RemainingCardsShowForTheOtherSeatsOnly) {
     for (WORD s : {0, 1, 3})
         Seat(s, "p", "p");
