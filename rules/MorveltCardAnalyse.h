@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "rules/CardAnalyse.h"
+#include "rules/HintLeafMemo.h"
 
 class CMorveltCardAnalyse : public CCardAnalyse {
 public:
@@ -193,15 +194,24 @@ private:
     // False when the hand lacks links consecutive faces of groupSize cards each, the level at
     // its face and the ace at either end: then no link search can find a run.
     bool MayHoldLink(const CCardList& hand, BYTE links, BYTE groupSize) const;
+    // Searches a wild trial: appends its plays to the list and answers nullptr, or answers the
+    // plays found for it earlier, which are as valid for the list as it stands.
+    using WildTrialSearch = std::function<const CCardListArray*(const CCardList& trial)>;
     // The wild part of a finder: for each candidate, the hand's first wild card is replaced by
-    // it and find runs on the sorted trial; the plays it appends get the wild card back.
+    // it and find runs on the sorted trial; the plays it finds get the wild card back.
     void SubstituteFirstWild(const CCardList& hand,
                              const CCardList& candidates,
                              CCardListArray& out,
-                             const std::function<void(const CCardList&)>& find);
-    // Removes the plays from first on that equal an earlier play; the plays before first must
-    // hold no duplicates among themselves.
-    static void RemoveLaterDuplicates(CCardListArray& out, size_t first);
+                             const WildTrialSearch& find);
+    // The plays of the hint stages for a nested trial without wild cards, searched once per
+    // hint search; nullptr when the list is too near max for them (then the trial is searched
+    // into the list itself).
+    const CCardListArray* SearchTrialHints(const CCardList& trial,
+                                           size_t listed,
+                                           const CCardList& turn,
+                                           CardType turnType,
+                                           BYTE max,
+                                           BYTE all);
     // The double and triple link finders: natural runs, then one wild card standing in.
     void FindLinkWithOneWild(const CCardList& hand,
                              CCardListArray& out,
@@ -210,6 +220,12 @@ private:
                              BYTE groupSize);
 
     int m_hintDepth = 0;  // nesting of SearchHints: the outermost call checks its hints
+    // Worked out once by the outermost hint search for all its nested searches: the play they
+    // search against (the turn, or what a wild turn stands for; none when it stands for no
+    // play of its type) and the plays of the trials without wild cards.
+    bool m_hintTurnSearchable = false;
+    CCardList m_hintTurn;
+    HintLeafMemo m_hintLeaves;
     BYTE m_bLevelPromoted = 1;
     BYTE m_bAceLow = 0;
     std::atomic<BYTE> m_bAbortSearch{0};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/CardRuns.h"
+#include "rules/PlayIndex.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void CMorveltCardAnalyse::FindNaturalLinks(const CCardList& hand,
 void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
                                               const CCardList& candidates,
                                               CCardListArray& out,
-                                              const std::function<void(const CCardList&)>& find) {
+                                              const WildTrialSearch& find) {
     const auto firstWild =
         std::find_if(hand.begin(), hand.end(), [this](int card) { return IsWildCard(card); });
     if (firstWild == hand.end())
@@ -97,8 +98,10 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
     const auto wildAt = firstWild - hand.begin();
     // The nested searches remove duplicates from the whole list. Removing the earlier ones now
     // keeps the plays before each trial in place, so the plays a trial appends are exactly
-    // those from its starting size on and all of them get the wild card back.
-    RemoveDuplicatePlays(out);
+    // those from its starting size on and all of them get the wild card back. The plays before
+    // each trial only grow by the ones kept after it, so one index serves every trial.
+    PlayIndex listed(out);
+    PlayIndex::RemoveLaterDuplicates(out, listed, 0);
 
     // The trial is the hand sorted by logic value with the wild card replaced. For a sorted
     // hand that is the hand without the wild card with the candidate inserted in its place
@@ -121,6 +124,7 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
                         (wildIndex == restKeys.size() || wildKey >= restKeys[wildIndex]);
 
     CCardList trial;
+    CCardList shown;
     for (const int candidate : candidates) {
         if (sorted) {
             const std::uint64_t key = keyOf(candidate);
@@ -134,14 +138,27 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
             SortByLogicValue(trial);
         }
         const size_t first = out.size();
-        find(trial);
         // The new plays show the wild card where the candidate stood.
-        for (size_t i = first; i < out.size(); ++i) {
-            ReplaceFirst(out[i], candidate, wild);
-            SortByLogicValue(out[i]);
+        const auto show = [&](CCardList& play) {
+            ReplaceFirst(play, candidate, wild);
+            SortByLogicValue(play);
+        };
+        if (const CCardListArray* found = find(trial)) {
+            // Plays found before: only the ones not listed yet are added.
+            for (const CCardList& play : *found) {
+                shown = play;
+                show(shown);
+                if (!listed.Contains(shown)) {
+                    out.push_back(shown);
+                    listed.Add(out.size() - 1);
+                }
+            }
+            continue;
         }
+        for (size_t i = first; i < out.size(); ++i)
+            show(out[i]);
         // The plays before first hold no duplicates, so only the new ones need checking.
-        RemoveLaterDuplicates(out, first);
+        PlayIndex::RemoveLaterDuplicates(out, listed, first);
     }
 }
 
@@ -157,6 +174,7 @@ void CMorveltCardAnalyse::FindLinkWithOneWild(const CCardList& hand,
     GetWildReplacements(hand, candidates);
     SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial) {
         FindNaturalLinks(trial, out, links, groupSize);
+        return nullptr;
     });
 }
 
@@ -178,6 +196,7 @@ void CMorveltCardAnalyse::FindTriplePlus2(const CCardList& hand,
     GetWildReplacements(hand, candidates);
     SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial) {
         SearchMainPlusAttachCore(trial, 0, out, 3, 1, 2, NoLimit);
+        return nullptr;
     });
 }
 
@@ -213,8 +232,10 @@ void CMorveltCardAnalyse::FindSingleLink(const CCardList& hand, CCardListArray& 
 
     CCardList candidates;
     GetWildReplacements(reduced, candidates);
-    SubstituteFirstWild(reduced, candidates, out,
-                        [&](const CCardList& trial) { FindSingleLink(trial, out, 1); });
+    SubstituteFirstWild(reduced, candidates, out, [&](const CCardList& trial) {
+        FindSingleLink(trial, out, 1);
+        return nullptr;
+    });
 }
 
 void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out, BYTE) {
@@ -308,62 +329,7 @@ void CMorveltCardAnalyse::FindBomb(const CCardList& hand,
     }
 }
 
-void CMorveltCardAnalyse::RemoveLaterDuplicates(CCardListArray& out, size_t first) {
-    size_t kept = first;
-    for (size_t i = first; i < out.size(); ++i) {
-        const CCardList& play = out[i];
-        const auto earlier = out.begin() + static_cast<std::ptrdiff_t>(kept);
-        if (std::find(out.begin(), earlier, play) != earlier)
-            continue;
-        if (kept != i)
-            out[kept] = std::move(out[i]);
-        ++kept;
-    }
-    out.resize(kept);
-}
-
 void CMorveltCardAnalyse::RemoveDuplicatePlays(CCardListArray& out) const {
-    if (out.size() < 2)
-        return;
-    // Plays are placed in an open-addressing table by a hash of their cards; a play is dropped
-    // when an earlier kept play in the table is equal position by position. The first
-    // occurrence stays and the order is kept. The table lives on the stack for usual lists.
-    const auto hashOf = [](const CCardList& play) {
-        std::uint64_t h = static_cast<std::uint64_t>(play.size()) * 0x9E3779B97F4A7C15ull;
-        for (const int card : play)
-            h = (h ^ static_cast<std::uint32_t>(card)) * 0x100000001B3ull;
-        return h ^ (h >> 29);
-    };
-    size_t slots = 64;
-    while (slots < out.size() * 2)
-        slots *= 2;
-    constexpr size_t InlineSlots = 1024;
-    std::array<std::uint32_t, InlineSlots> inlineTable;
-    std::vector<std::uint32_t> spill;
-    std::uint32_t* table = inlineTable.data();
-    if (slots > InlineSlots) {
-        spill.resize(slots);
-        table = spill.data();
-    }
-    std::fill(table, table + slots, 0u);  // 0: empty, else kept index + 1
-
-    size_t kept = 0;
-    for (size_t i = 0; i < out.size(); ++i) {
-        size_t slot = hashOf(out[i]) & (slots - 1);
-        bool duplicate = false;
-        while (table[slot] != 0) {
-            if (out[table[slot] - 1] == out[i]) {
-                duplicate = true;
-                break;
-            }
-            slot = (slot + 1) & (slots - 1);
-        }
-        if (duplicate)
-            continue;
-        if (kept != i)
-            out[kept] = std::move(out[i]);
-        table[slot] = static_cast<std::uint32_t>(kept + 1);
-        ++kept;
-    }
-    out.resize(kept);
+    PlayIndex listed(out);
+    PlayIndex::RemoveLaterDuplicates(out, listed, 0);
 }

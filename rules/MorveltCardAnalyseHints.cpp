@@ -73,17 +73,48 @@ void CMorveltCardAnalyse::SearchHints(const CCardList& hand,
         return;
     }
     if (m_hintDepth == 0) {
+        // A wild table play is searched as what it stands for.
+        m_hintTurn.clear();
+        m_hintTurnSearchable = true;
+        if (ClassifyWild(turn) == CardType_Wild)
+            m_hintTurnSearchable = ResolveWild(turn, m_hintTurn, turnType) == turnType;
+        else
+            m_hintTurn = turn;
+        m_hintLeaves.Clear();
         // The outermost search hands out only plays the beat test accepts: a wild card that
         // stands for one card in the search may resolve to another when the play is checked.
         const size_t first = out.size();
         ++m_hintDepth;
         SearchStages(hand, out, turn, turnType, max, all, useWild);
         --m_hintDepth;
+        m_hintLeaves.Clear();
         if (!IsSearchAborted())
             DropRefusedWildHints(out, first, turn, turnType);
         return;
     }
     SearchStages(hand, out, turn, turnType, max, all, useWild);
+}
+
+const CCardListArray* CMorveltCardAnalyse::SearchTrialHints(const CCardList& trial,
+                                                            size_t listed,
+                                                            const CCardList& turn,
+                                                            CardType turnType,
+                                                            BYTE max,
+                                                            BYTE all) {
+    static const CCardListArray none;
+    if (IsSearchAborted())
+        return &none;
+    // A trial without wild cards only appends, and while the list stays below max its plays do
+    // not depend on how many plays the list held before: the same trial is searched once.
+    const CCardListArray* found = m_hintLeaves.Find(trial);
+    if (found == nullptr) {
+        CCardListArray plays;
+        SearchStages(trial, plays, turn, turnType, max, all, 0);
+        if (plays.size() >= max)
+            return nullptr;
+        found = &m_hintLeaves.Store(trial, std::move(plays));
+    }
+    return listed + found->size() < max ? found : nullptr;
 }
 
 void CMorveltCardAnalyse::DropRefusedWildHints(CCardListArray& out,
@@ -113,15 +144,10 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
                                        BYTE max,
                                        BYTE all,
                                        BYTE useWild) {
-    // Plays of the table's type; a wild table play is searched as what it stands for.
-    if (ClassifyWild(turn) == CardType_Wild) {
-        CCardList resolved;
-        if (ResolveWild(turn, resolved, turnType) != turnType)
-            return;
-        SearchPlays(hand, out, resolved, turnType, max);
-    } else {
-        SearchPlays(hand, out, turn, turnType, max);
-    }
+    // Plays of the table's type.
+    if (!m_hintTurnSearchable)
+        return;
+    SearchPlays(hand, out, m_hintTurn, turnType, max);
     const auto full = [&out, max] { return out.size() > max; };
 
     if (full())
@@ -145,6 +171,12 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
     CCardList candidates;
     GetWildReplacements(hand, candidates);
     SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial) {
+        if (!HasWildCard(trial)) {
+            if (const CCardListArray* found =
+                    SearchTrialHints(trial, out.size(), turn, turnType, max, all))
+                return found;
+        }
         SearchHints(trial, out, turn, turnType, max, all, useWild);
+        return static_cast<const CCardListArray*>(nullptr);
     });
 }

@@ -28,3 +28,7 @@ constexpr UINT WM_CHANGE_MODE = WM_USER + 125;
 // Posted by the hand control to its notify window.
 constexpr UINT WM_CARD_LBUTTONUP = WM_USER + 500;
 constexpr UINT WM_CARD_RBUTTONUP = WM_USER + 501;
+// Posted by the save-replay prompt with the player's answer.
+constexpr UINT WM_SAVE_REPLAY_ALWAYS = WM_USER + 900;
+constexpr UINT WM_SAVE_REPLAY_ONCE = WM_USER + 901;
+constexpr UINT WM_SAVE_REPLAY_NEVER = WM_USER + 902;

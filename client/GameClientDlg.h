@@ -1,0 +1,346 @@
+#pragma once
+// CGameClientDlg: the game dialog, the table's main window. The frame drives it through the
+// CGameFrameDlg overrides (server messages, scenes, game-timer ticks, user events); the view and
+// its controls report the player's actions as private window messages; the sprite engine
+// reports animation events through ICartEventNoticy.
+//
+// One part of the dialog per file:
+//   GameClientDlg.cpp             construction, destruction, ResetGameData, ResetGameFrame,
+//                                 InitGameFrame, WindowProc (the message map), WriteLog
+//   GameClientDlgProtocol.cpp     OnGameMessage (gate, size rules, dispatch), partner cards,
+//                                 system text, begin out
+//   GameClientDlgScene.cpp        OnGameSceneMessage and the four scenes
+//   GameClientDlgDeal.cpp         game start, deal, light-card draw, pause, resume, reset
+//   GameClientDlgTimers.cpp       OnTimer, OnGameTimer, the game-timer helpers
+//   GameClientDlgSeats.cpp        seat numberings, seat change, light cards, multiple, show
+//                                 views, the variant's introduction, OnCartEvent
+//   GameClientDlgFrameEvents.cpp  user events, look-on, leaving, ready, continue, closing
+//   GameClientDlgPlay.cpp         plays, passes and finishing places
+//   GameClientDlgActions.cpp      the player's actions and their checks
+//   GameClientDlgTribute.cpp      tribute and return tribute
+//   GameClientDlgRoundEnd.cpp     the end of a hand
+//   GameClientDlgWorkers.cpp      the hint and quick-type workers
+//   GameClientDlgTrustee.cpp      trustee
+//   GameClientDlgArrange.cpp      hand layout, sorting and column moves
+//   GameClientDlgTV.cpp           TV tables
+//   GameClientDlgRecording.cpp    replay recording and the save prompt's answers
+//   GameClientDlgViewer.cpp       the replay viewer
+//   GameClientDlgOptions.cpp      the options command
+//   GameClientDlgSound.cpp        sound and music
+//   GameClientDlgEnds.cpp         match and treasure ends
+//
+// Everything runs on the UI thread but the two search workers, which share only atomics with it
+// and are joined before they restart and before the dialog goes.
+
+#include <array>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "client/GameDefs.h"
+#include "client/GameOption.h"
+#include "client/GameStartRecord.h"
+#include "client/StatusLog.h"
+#include "client/TableInfo.h"
+#include "platform/audio/AudioService.h"
+#include "platform/frame/GameFrameDlg.h"
+#include "rules/CardList.h"
+#include "rules/CardType.h"
+#include "rules/MorveltCardAnalyse.h"
+#include "view/GameClientView.h"
+#include "view/LevelInfo.h"
+#include "widgets/CartDefs.h"
+
+class CReplayDocument;
+class CAction;
+
+// The save prompt's place among the members; its type comes with the replay recording.
+struct CSaveReplayPromptSlot {};
+
+class CGameClientDlg : public CGameFrameDlg, public ICartEventNoticy {
+public:
+    // audio: the sound back end; null plays nothing.
+    explicit CGameClientDlg(std::unique_ptr<platform::AudioService> audio = nullptr);
+    ~CGameClientDlg() override;
+    CGameClientDlg(const CGameClientDlg&) = delete;
+    CGameClientDlg& operator=(const CGameClientDlg&) = delete;
+
+    // ---- Frame overrides ----------------------------------------------------------------
+    bool InitGameFrame() override;
+    void ResetGameFrame() override;
+    bool CanLeaveWithoutFlee() override;
+    void OnGameOption() override;
+    bool OnGameTimer(WORD wChairID, UINT nElapse, UINT nTimerID) override;
+    void OnLookonChanged(bool bLookon, const void* pData, WORD wDataSize) override;
+    bool OnGameMessage(WORD wSubCmdID, const void* pData, WORD wDataSize) override;
+    bool OnGameSceneMessage(BYTE cbGameStatus,
+                            bool bLookonOther,
+                            const void* pData,
+                            WORD wDataSize) override;
+    void OnEventUserEnter(tagUserData* pUserData, WORD wChairID, bool bLookonUser) override;
+    void OnEventUserLeave(tagUserData* pUserData, WORD wChairID, bool bLookonUser) override;
+    void OnEventUserStatus(tagUserData* pUserData, WORD wChairID, bool bLookonUser) override;
+
+    // The message map: the private messages, WM_TIMER; the rest goes to the frame's dialog.
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+    // The sprite engine's events.
+    void OnCartEvent(int nEvent, CCartData* pData) override;
+
+    // ---- Operations other parts use -----------------------------------------------------
+    void ResetGameData();
+    // Appends one line to Morvelt.log in the resource folder.
+    void WriteLog(const std::string& line) const;
+    // The "%s\t%d\t%s" line of a failed test.
+    void WriteLog(const char* function, int line, const std::string& message) const;
+    // Posts WM_CLOSE to the dialog; the frame decides and closes the table.
+    void CloseGameWindow();
+
+    // Timers.
+    void StartGameTimer(WORD wTimerID, WORD wChairID, int nMillis);
+    void KillGameTimers(WORD wTimerID);
+    DWORD GetTimerElapse(int nTimerID) const;
+    void SetGameTimerSeconds(WORD wChairID, UINT nTimerID, UINT nSeconds);
+    static int CheckRange(int value, int low, int high);
+
+    // Seats.
+    WORD SwitchViewChair(WORD wChairID) const;
+    WORD SwitchFrameChair(WORD wChairID) const;
+    WORD GetSeatIndex(WORD wChairID) const;
+    WORD FindChairByUserChair(WORD wUserChair) const;
+    bool IsPelmoMode() const { return IsPelmoTableMode(m_dwTableMode); }
+    static BYTE GetSwapAnimationCode(WORD a, WORD b, int nSeatDirection);
+    void ResetShowViews();
+    void ShowPelmoIntroduction();
+
+    // Sound (no sound yet: the calls are in place for every part).
+    void InitSound();
+    void PlayGameSound(DWORD dwSoundID, WORD wChairID = INVALID_CHAIR);
+    void PlayOutCardSound(CardType previousType, WORD wChairID);
+    void PlayBackMusic();
+    void StopBackMusic();
+
+    // ---- Read access for tests and the parts that report state --------------------------
+    CGameClientView& GetView() { return m_GameClientView; }
+    const CGameClientView& GetView() const { return m_GameClientView; }
+    const CGameOption& GetGameOption() const { return m_GameOption; }
+    const CStatusLog& GetStatusLog() const { return m_StatusLog; }
+    WORD GetMeChairIDOfGame() const { return m_wMeChairID; }
+    WORD GetCurrentUser() const { return m_wCurrentUser; }
+    const std::array<WORD, 4>& GetSeatMap() const { return m_wSeatMap; }
+    const std::array<WORD, 4>& GetChangedSeat() const { return m_wChangedSeat; }
+    BYTE IsSceneReceived() const { return m_bSceneReceived; }
+    BYTE IsGameTimerOn() const { return m_bGameTimerOn; }
+    int GetReadyCount() const { return m_nReadyCount; }
+    BYTE GetSortType() const { return m_cbSortType; }
+    DWORD GetLayoutMode() const { return m_dwLayoutMode; }
+    DWORD GetTableMode() const { return m_dwTableMode; }
+    const CCardList& GetPartnerCardList() const { return m_PartnerCardList; }
+    const CMorveltCardAnalyse& GetGameLogic() const { return m_GameLogic; }
+    const CMorveltCardAnalyse& GetHintLogic() const { return m_HintLogic; }
+    const CMorveltCardAnalyse& GetTypeLogic() const { return m_TypeLogic; }
+    const std::string& GetReplayPath() const { return m_strReplayPath; }
+    const std::string& GetSoundPath() const { return m_strSoundPath; }
+    platform::AudioStream GetBackMusic() const { return m_hBackMusic; }
+    platform::AudioService& GetAudio() { return *m_pAudio; }
+    // The path the command line asked the viewer to open ("" when none).
+    const std::string& GetRequestedReplay() const { return m_strRequestedReplay; }
+
+protected:
+    // ---- Private message handlers (WPARAM, LPARAM) -> 0 ---------------------------------
+    LRESULT OnStart(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOutCard(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPassCard(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPayTribute(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSortCard(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTrust(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAutoOut(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLastTurn(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSelectChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSelectType(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTributeFinish(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMoveCard(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShiftCard(WPARAM wParam, LPARAM lParam);
+    LRESULT OnContinueGame(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReplayRestart(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReplayPause(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReplayPrev(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReplayNext(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReplayOpen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReplayPlay(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChangeMode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCardLButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCardRButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveReplayAlways(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveReplayOnce(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveReplayNever(WPARAM wParam, LPARAM lParam);
+    // WM_TIMER.
+    void OnTimer(UINT nIDEvent);
+
+    // ---- Server message handlers (data, size) -> taken ----------------------------------
+    // The dispatcher has checked the size rule before any of these runs.
+    bool OnSubGameStart(const void* pData, WORD wDataSize);
+    bool OnSubOutCard(const void* pData, WORD wDataSize);
+    bool OnSubPassCard(const void* pData, WORD wDataSize);
+    bool OnSubPayTribute(const void* pData, WORD wDataSize);
+    bool OnSubGameEnd(const void* pData, WORD wDataSize);
+    bool OnSubMatchEnd(const void* pData, WORD wDataSize);
+    bool OnSubPartnerCard(const void* pData, WORD wDataSize);
+    bool OnSubRank(const void* pData, WORD wDataSize);
+    bool OnSubTrust(const void* pData, WORD wDataSize);
+    bool OnSubMessage(const void* pData, WORD wDataSize);
+    bool OnSubSelectCard(const void* pData, WORD wDataSize);
+    bool OnSubSortCard(const void* pData, WORD wDataSize);
+    bool OnSubPauseGame(const void* pData, WORD wDataSize);
+    bool OnSubResumeGame(const void* pData, WORD wDataSize);
+    bool OnSubResetGame(const void* pData, WORD wDataSize);
+    bool OnSubAllCard(const void* pData, WORD wDataSize);
+    bool OnSubArrangeCard(const void* pData, WORD wDataSize);
+    bool OnSubTVInfo(const void* pData, WORD wDataSize);
+    bool OnSubChangeSeat(const void* pData, WORD wDataSize);
+    bool OnSubLightCard(const void* pData, WORD wDataSize);
+    bool OnSubUpTimes(const void* pData, WORD wDataSize);
+    bool OnSubBeginOut(const void* pData, WORD wDataSize);
+    bool OnSubTreasureEnd(const void* pData, WORD wDataSize);
+    // One dealing step of a TV table's watcher (IDT_DISPATCH_CARD).
+    bool DispatchTVCard();
+
+    // ---- Scenes -------------------------------------------------------------------------
+    // The dispatcher of the scenes has checked each record's exact size.
+    bool OnSceneFree(const void* pData, WORD wDataSize);
+    bool OnSceneJinGong(const void* pData, WORD wDataSize);
+    bool OnSceneHuanGong(const void* pData, WORD wDataSize);
+    bool OnScenePlay(BYTE cbGameStatus, const void* pData, WORD wDataSize);
+
+    // ---- Game start and deal ------------------------------------------------------------
+    // What the game start clears before its size test.
+    void ClearTableForGameStart();
+    void StartDispatchAnimation();
+    bool DispatchUserCard();
+    // One step of the light-card draw (IDT_LIGHT_CARD).
+    void OnLightCardTick();
+
+    // ---- Timer tick bodies --------------------------------------------------------------
+    void OnSelectTipTick();
+    void OnArrangeSyncTick();
+    void OnReadyTimeoutTick();
+    void OnAutoPassTick();
+    void OnReplayStepTick();
+    void OnChangeSeatTick();
+    void OnChangeSeatEndTick();
+
+    // ---- Player actions and checks ------------------------------------------------------
+    bool CanOutCard();
+    bool CanPassCard();
+    void HideLastTurn();
+    void UpdateSelectTip();
+
+    // ---- Workers ------------------------------------------------------------------------
+    void StartHintSearch();
+    void StartTypeSearch();
+    // Asks both workers to stop and joins them.
+    void StopWorkers();
+
+    // ---- Hand layout --------------------------------------------------------------------
+    void ArrangeHandCards(DWORD dwLayoutMode);
+    void ShowHandCards();
+
+    // ---- Replay viewer ------------------------------------------------------------------
+    bool OpenReplayFile(const std::string& strPath);
+
+private:
+    // Tests set the hand state the scenes would set.
+    friend struct GameClientDlgTestAccess;
+
+    // The shared ready-and-close rule of OnGameTimer's count-down panels.
+    void ShowPanelCountdown(UINT nTimerID, UINT nSeconds);
+    // The game chair whose seat-map entry is platform chair me; 0xFFFF when none.
+    WORD ChairOfPlatformChair(const std::array<WORD, 4>& map, WORD me) const;
+    void ClearShownLightCards();
+    // The replay key of the process's command line (InitGameFrame step 15).
+    void ApplyReplayCommandLine();
+
+    // The audio back end, released first when the dialog goes and destroyed last.
+    std::unique_ptr<platform::AudioService> m_pAudio;
+
+    // ---- Members in their declared order (construction follows it) ----------------------
+    std::string m_strChatText;
+    CMorveltCardAnalyse m_GameLogic;
+    CCardListArray m_HintCardList;
+    int m_nHintIndex = 0;
+    CGameClientView m_GameClientView;
+    CGameOption m_GameOption;
+    CCardListArray m_HandColumns;
+    CCardList m_LastSelect;
+    CCardList m_HandCardList;
+    std::array<CCardList, 4> m_OutCardList;      // by game chair
+    std::array<CCardList, 4> m_LastOutCardList;  // by game chair
+    CCardList m_PartnerCardList;
+    CCardList m_TurnCardList;
+    DWORD m_cbTurnCardType = 0;  // a CardType
+    std::array<DWORD, 4> m_dwTributeCard{};
+    std::array<WORD, 4> m_wTributeTarget{};
+    std::array<WORD, 4> m_wSeatMap{0, 1, 2, 3};  // game chair to platform chair
+    std::array<WORD, 4> m_wChangedSeat{INVALID_CHAIR, INVALID_CHAIR, INVALID_CHAIR, INVALID_CHAIR};
+    WORD m_wMeChairID = INVALID_CHAIR;  // the local game chair
+    std::string m_strNoticeText;
+    BYTE m_cbLightCardTick = 0;
+    DWORD m_dwLayoutMode = 0;  // 0 classic, 1 columns
+    WORD m_wCurrentUser = INVALID_CHAIR;
+    BYTE m_cbSortType = 0;
+    WORD m_wTrustCount = 0;
+    BYTE m_cbDispatchCount = kFullDealCount;
+    CCardList m_DispatchCardList;
+    int m_nReadyCount = 0;
+    CMD_S_GameStart m_GameStartData;
+    std::map<CardType, CCardListArray> m_TypeCandidates;
+    std::map<CardType, int> m_TypeCycleIndex;
+    std::thread m_hHintThread;
+    CMorveltCardAnalyse m_HintLogic;
+    std::thread m_hTypeThread;
+    CMorveltCardAnalyse m_TypeLogic;
+    std::atomic<BYTE> m_bTypeThreadRun{1};
+    // The document being recorded; the replay manager owns it.
+    CReplayDocument* m_pReplayDocument = nullptr;
+    // The document open in the viewer, owned here (a second member: recording and viewing
+    // never share one pointer).
+    std::unique_ptr<CReplayDocument> m_pViewerDocument;
+    // The recording's game-start action; it belongs to m_pReplayDocument.
+    CAction* m_pActionGameStart = nullptr;
+    CSaveReplayPromptSlot m_SaveReplayPromptDlg;
+    BYTE m_bSceneReceived = 0;
+    CStatusLog m_StatusLog;
+    std::array<CCardList, 4> m_ReplayCardList;  // by view seat
+    BYTE m_bReplayAnimate = 0;
+    BYTE m_bVoiceOn = 0;
+    BYTE m_bEffectOn = 0;
+    BYTE m_bMusicOn = 0;
+    int m_nSaveSelfType = 0;  // 0 save, 1 ask, 2 never
+    int m_nSaveLookonType = 0;
+    std::string m_strReplayPath;
+    int m_nReplayDispatchCount = 0;
+    BYTE m_bRemberMode = 0;
+    BYTE m_bAllowLookon = 0;
+    std::array<CCardList, 4> m_SeatDealtList;     // by view seat
+    std::array<CCardList, 4> m_SeatCardList;      // by view seat
+    std::array<CCardListArray, 4> m_SeatColumns;  // by view seat
+    std::array<BYTE, 4> m_bCardAlarm{};           // by view seat
+    tagLevelInfo m_LevelInfo;
+    tagLevelRule m_LevelRule;
+    tagTrusteeState m_TrusteeState;
+    DWORD m_dwTableMode = TABLE_MODE_NORMAL;
+    DWORD m_dwTableMode2 = 0;
+    std::string m_strSoundPath;
+    platform::AudioStream m_hBackMusic = 0;
+    platform::AudioStream m_hSound = 0;
+    std::array<DWORD, kGameTimerIds> m_dwTimerElapse{};
+    std::array<BYTE, 4> m_bSeatHasPlayed{};  // by frame chair
+    BYTE m_bGameTimerOn = 1;
+    BYTE m_bShowPelmoIntro = 1;
+    BYTE m_bScoreTooLow = 0;
+
+    // What the replay key of the command line named (InitGameFrame step 15).
+    std::string m_strRequestedReplay;
+};

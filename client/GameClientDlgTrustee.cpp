@@ -1,0 +1,11 @@
+// Trustee. Each handler below is named and waits for its body.
+
+#include "client/GameClientDlg.h"
+
+bool CGameClientDlg::OnSubTrust(const void* /*pData*/, WORD /*wDataSize*/) {
+    return true;
+}
+
+LRESULT CGameClientDlg::OnTrust(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+    return 0;
+}

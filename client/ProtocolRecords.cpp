@@ -1,0 +1,260 @@
+#include "client/ProtocolRecords.h"
+
+#include <algorithm>
+
+#include "client/GameDefs.h"
+#include "platform/system/ByteCodec.h"
+
+namespace {
+
+using Verdict = MessageSizeCheck::Verdict;
+
+constexpr std::size_t kOutCardHeader = 8;
+constexpr std::size_t kOutCardMaxCards = 27;
+constexpr std::size_t kOutCardMaxSize = 116;
+constexpr std::size_t kSelectCardHeader = 4;
+constexpr std::size_t kSelectCardMaxCards = 27;
+constexpr std::size_t kPassCardSize = 12;
+constexpr std::size_t kGongSize = 36;
+constexpr std::size_t kRankSize = 8;
+constexpr std::size_t kTrusteeSize = 12;
+constexpr std::size_t kGameStartSize = 652;
+constexpr std::size_t kGameEndMaxSize = 1208;
+constexpr std::size_t kGameEndReadSize = 1202;
+constexpr std::size_t kMatchEndMaxSize = 504;
+constexpr std::size_t kTreasureEndMaxSize = 500;
+constexpr std::size_t kPauseMaxSize = 8;
+constexpr std::size_t kResetMaxSize = 8;
+constexpr std::size_t kAllCardSize = 652;
+constexpr std::size_t kTVInfoSize = 192;
+
+MessageSizeCheck Accept() {
+    return {};
+}
+
+MessageSizeCheck Refuse(const char* function, int line, std::string test) {
+    return {Verdict::Refuse, function, line, std::move(test)};
+}
+
+// A refusal the Parts make without a log line.
+MessageSizeCheck RefuseSilently() {
+    return {Verdict::Refuse, "", 0, {}};
+}
+
+}  // namespace
+
+std::optional<CMD_S_CARD> CMD_S_CARD::Decode(std::span<const BYTE> bytes) {
+    if (bytes.size() < kHeaderSize || bytes.size() > kWireSize)
+        return std::nullopt;
+    const std::size_t count = bytes[0];
+    if (count > kMaxCards || bytes.size() < kHeaderSize + 4 * count)
+        return std::nullopt;
+    CMD_S_CARD record;
+    record.dwCardData.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        record.dwCardData.push_back(platform::le::Read<DWORD>(bytes, kHeaderSize + 4 * i));
+    return record;
+}
+
+std::vector<BYTE> CMD_S_CARD::Encode() const {
+    const std::size_t count = std::min(dwCardData.size(), kMaxCards);
+    std::vector<BYTE> bytes(kHeaderSize + 4 * count, 0);
+    bytes[0] = static_cast<BYTE>(count);
+    for (std::size_t i = 0; i < count; ++i)
+        platform::le::Write<DWORD>(bytes, kHeaderSize + 4 * i, dwCardData[i]);
+    return bytes;
+}
+
+std::string CMD_S_Message::Text(std::span<const BYTE> bytes) {
+    const auto end = std::find(bytes.begin(), bytes.end(), BYTE{0});
+    return std::string(bytes.begin(), end);
+}
+
+std::optional<CMD_S_ChangeSeat> CMD_S_ChangeSeat::Decode(std::span<const BYTE> bytes) {
+    if (bytes.size() < kReadSize)
+        return std::nullopt;
+    CMD_S_ChangeSeat record;
+    RecordReader reader(bytes.first(kReadSize));
+    Fields(reader, record);
+    if (!reader.ok())
+        return std::nullopt;
+    return record;
+}
+
+std::optional<CMD_S_UpTimes> CMD_S_UpTimes::Decode(std::span<const BYTE> bytes) {
+    if (bytes.size() < kReadSize)
+        return std::nullopt;
+    CMD_S_UpTimes record;
+    RecordReader reader(bytes.first(kReadSize));
+    Fields(reader, record);
+    if (!reader.ok())
+        return std::nullopt;
+    return record;
+}
+
+std::vector<BYTE> CMD_C_OutCard::Encode() const {
+    std::vector<BYTE> bytes(kWireSize, 0);
+    const std::size_t count = std::min(dwCardData.size(), kMaxCards);
+    bytes[0] = static_cast<BYTE>(count);
+    for (std::size_t i = 0; i < count; ++i)
+        platform::le::Write<DWORD>(bytes, 4 + 4 * i, dwCardData[i]);
+    return bytes;
+}
+
+std::vector<BYTE> CMD_C_PayTribute::Encode() const {
+    std::vector<BYTE> bytes(kWireSize, 0);
+    static_cast<void>(EncodeRecord(*this, bytes));
+    return bytes;
+}
+
+std::vector<BYTE> CMD_C_Trust::Encode() const {
+    std::vector<BYTE> bytes(kWireSize, 0);
+    static_cast<void>(EncodeRecord(*this, bytes));
+    return bytes;
+}
+
+std::vector<BYTE> CMD_C_ArrangeCard::Encode() const {
+    std::vector<BYTE> bytes(kWireSize, 0);
+    static_cast<void>(EncodeRecord(*this, bytes));
+    return bytes;
+}
+
+MessageSizeCheck CheckMessageSize(WORD sub, std::span<const BYTE> bytes, DWORD tableMode) {
+    const std::size_t size = bytes.size();
+    switch (sub) {
+        case SUB_S_GAME_START:
+            // The table is cleared before this test; a wrong size is refused without a line.
+            return size == kGameStartSize ? Accept() : RefuseSilently();
+        case SUB_S_OUT_CARD: {
+            constexpr const char* fn = "CGameClientDlg::OnSubOutCard";
+            if (size > kOutCardMaxSize)
+                return Refuse(fn, __LINE__, "wDataSize > sizeof(CMD_S_OutCard)");
+            if (size < kOutCardHeader)
+                return Refuse(fn, __LINE__, "wDataSize < 8");
+            const std::size_t count = bytes[0];
+            if (count > kOutCardMaxCards)
+                return Refuse(fn, __LINE__, "cbCardCount > 27");
+            if (size != kOutCardHeader + 4 * count)
+                return Refuse(fn, __LINE__, "wDataSize != 8 + 4 * cbCardCount");
+            return Accept();
+        }
+        case SUB_S_PASS_CARD:
+            if (size != kPassCardSize)
+                return Refuse("CGameClientDlg::OnSubPassCard", __LINE__,
+                              "wDataSize!=sizeof(CMD_S_PassCard)");
+            return Accept();
+        case SUB_S_PAY_TRIBUTE:
+            if (size != kGongSize)
+                return Refuse("CGameClientDlg::OnSubPayTribute", __LINE__,
+                              "wDataSize!=sizeof(CMD_S_Gong)");
+            return Accept();
+        case SUB_S_GAME_END:
+            if (tableMode == TABLE_MODE_MATCH) {
+                if (size > kMatchEndMaxSize)
+                    return Refuse("CGameClientDlg::OnSubMatchEnd", __LINE__,
+                                  "wDataSize>sizeof(CMD_S_MatchEnd)");
+                return Accept();
+            }
+            if (size > kGameEndMaxSize)
+                return Refuse("CGameClientDlg::OnSubGameEnd", __LINE__,
+                              "wDataSize>sizeof(CMD_S_GameEnd)");
+            if (size < kGameEndReadSize)
+                return Refuse("CGameClientDlg::OnSubGameEnd", __LINE__, "wDataSize < 1202");
+            return Accept();
+        case SUB_S_PARTNER_CARD: {
+            constexpr const char* fn = "CGameClientDlg::OnGameMessage";
+            if (size > CMD_S_CARD::kWireSize)
+                return Refuse(fn, __LINE__, "wDataSize > sizeof(CMD_S_CARD)");
+            if (size < CMD_S_CARD::kHeaderSize)
+                return Refuse(fn, __LINE__, "wDataSize < 4");
+            const std::size_t count = bytes[0];
+            if (count > CMD_S_CARD::kMaxCards)
+                return Refuse(fn, __LINE__, "cbCardCount > 28");
+            if (size < CMD_S_CARD::kHeaderSize + 4 * count)
+                return Refuse(fn, __LINE__, "wDataSize < 4 + 4 * cbCardCount");
+            return Accept();
+        }
+        case SUB_S_RANK:
+            if (size != kRankSize)
+                return Refuse("CGameClientDlg::OnSubRank", __LINE__,
+                              "wDataSize != sizeof(CMD_S_Rank)");
+            return Accept();
+        case SUB_S_TRUST:
+            if (size != kTrusteeSize)
+                return Refuse("CGameClientDlg::OnSubTrust", __LINE__,
+                              "wDataSize != sizeof(CMD_S_Strustee)");
+            return Accept();
+        case SUB_S_MESSAGE:
+            if (size > CMD_S_Message::kWireSize)
+                return Refuse("CGameClientDlg::OnGameMessage", __LINE__,
+                              "wDataSize > sizeof(CMD_S_Message)");
+            return Accept();
+        case SUB_S_SELECT_CARD: {
+            constexpr const char* fn = "CGameClientDlg::OnSubSelectCard";
+            if (size < kSelectCardHeader)
+                return Refuse(fn, __LINE__, "wDataSize < 4");
+            const std::size_t count = bytes[2];
+            if (count > kSelectCardMaxCards)
+                return Refuse(fn, __LINE__, "cbCardCount > 27");
+            if (size < kSelectCardHeader + 4 * count)
+                return Refuse(fn, __LINE__, "wDataSize < 4 + 4 * cbCardCount");
+            return Accept();
+        }
+        case SUB_S_SORT_CARD:
+            if (size < CMD_S_Word::kWireSize)
+                return Refuse("CGameClientDlg::OnSubSortCard", __LINE__, "wDataSize < 2");
+            return Accept();
+        case SUB_S_PAUSE_GAME:
+            if (size > kPauseMaxSize)
+                return RefuseSilently();
+            if (size < CMD_S_Word::kWireSize)
+                return Refuse("CGameClientDlg::OnSubPauseGame", __LINE__, "wDataSize < 2");
+            return Accept();
+        case SUB_S_RESUME_GAME:
+            if (size > CMD_S_ResumeGame::kWireSize)
+                return RefuseSilently();
+            if (size < CMD_S_ResumeGame::kWireSize)
+                return Refuse("CGameClientDlg::OnSubResumeGame", __LINE__,
+                              "wDataSize < sizeof(CMD_S_ResumeGame)");
+            return Accept();
+        case SUB_S_RESET_GAME:
+            // The text names the hand-end record: the log line is kept as the server side knows it.
+            if (size > kResetMaxSize)
+                return Refuse("CGameClientDlg::OnSubResetGame", __LINE__,
+                              "wDataSize>sizeof(CMD_S_GameEnd)");
+            return Accept();
+        case SUB_S_ALL_CARD:
+            if (size < kAllCardSize)
+                return Refuse("CGameClientDlg::OnSubAllCard", __LINE__, "wDataSize < 652");
+            return Accept();
+        case SUB_S_ARRANGE_CARD:
+            return size == CMD_C_ArrangeCard::kWireSize ? Accept() : RefuseSilently();
+        case SUB_S_TV_INFO:
+            if (size < kTVInfoSize)
+                return Refuse("CGameClientDlg::OnSubTVInfo", __LINE__, "wDataSize < 192");
+            return Accept();
+        case SUB_S_CHANGE_SEAT:
+            if (size < CMD_S_ChangeSeat::kReadSize)
+                return Refuse("CGameClientDlg::OnSubChangeSeat", __LINE__, "wDataSize < 11");
+            return Accept();
+        case SUB_S_LIGHT_CARD:
+            if (size < CMD_S_Word::kWireSize)
+                return Refuse("CGameClientDlg::OnSubLightCard", __LINE__, "wDataSize < 2");
+            return Accept();
+        case SUB_S_UP_TIMES:
+            if (size < CMD_S_UpTimes::kReadSize)
+                return Refuse("CGameClientDlg::OnSubUpTimes", __LINE__, "wDataSize < 11");
+            return Accept();
+        case SUB_S_BEGIN_OUT:
+            if (size < CMD_S_Word::kWireSize)
+                return Refuse("CGameClientDlg::OnGameMessage", __LINE__, "wDataSize < 2");
+            return Accept();
+        case SUB_S_TREASURE_END:
+            if (size > kTreasureEndMaxSize)
+                return Refuse("CGameClientDlg::OnSubTreasureEnd", __LINE__,
+                              "wDataSize>sizeof(CMD_S_TreasureEnd)");
+            return Accept();
+        default:
+            return {Verdict::Unknown, "CGameClientDlg::OnGameMessage", __LINE__, "未知的消息类型"};
+    }
+}

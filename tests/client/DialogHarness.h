@@ -1,0 +1,114 @@
+#pragma once
+// A game dialog in a test: a headless host, the fake frame with four players, a recording audio
+// back end and one sandbox folder that is both the resource folder (the log file, pictures) and
+// the configuration folder (layout, sprite and options files). The options file says: layout
+// remembered, no save prompt, sound off.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "client/GameClientDlg.h"
+#include "platform/audio/RecordingAudio.h"
+#include "platform/system/Log.h"
+#include "platform/testing/FakeGameFrame.h"
+#include "platform/windowing/HeadlessHost.h"
+#include "support/TempFolder.h"
+#include "tests/client/RecordBuilder.h"
+
+inline constexpr const char* kSandboxOptions = R"(<?xml version="1.0" encoding="UTF-8"?>
+<KindID Value="107">
+  <SoundSet><SoundEffect Value="0"/><CartEffect Value="0"/><BGM Value="0"/><DIYBGMPath Value=""/></SoundSet>
+  <VoiceSet><Mode Value="0"/></VoiceSet>
+  <DirectionSet><Mode Value="1"/></DirectionSet>
+  <OtherSet><LookOn Value="1"/></OtherSet>
+  <CardMode><RemberMode Value="1"/><CurCardRule Value="0"/><CurrentMode Value="0"/></CardMode>
+  <ReplaySet><Player Value="2"/><LookOn Value="2"/><Path Value=""/></ReplaySet>
+</KindID>
+)";
+
+class DialogHarness {
+public:
+    // me: the local platform chair (0xFFFF: a frame that knows no local user).
+    explicit DialogHarness(WORD me = 1,
+                           bool watcher = false,
+                           const std::string& options = kSandboxOptions) {
+        for (const char* name :
+             {"viewConfig.xml", "viewConfig_varlo.xml", "viewConfig_Pelmo.xml", "cartConfig.xml"}) {
+            std::filesystem::copy_file(std::filesystem::path(MORVELT_RESOURCE_DIR) / name,
+                                       folder / name);
+        }
+        WriteFile("gameConfig.xml", options);
+        ::setenv("MORVELT_RESOURCES", folder.Path().c_str(), 1);
+        auto recording = std::make_unique<platform::RecordingAudio>();
+        audio = recording.get();
+        dialog = std::make_unique<CGameClientDlg>(std::move(recording));
+        dialog->GetView().SetConfigFolder(folder.Path());
+        if (me < GAME_PLAYER)
+            frame.SeatFourPlayers(me, watcher);
+        opened = frame.Open(*dialog);
+        frame.ClearRecords();
+        ClearLog();
+    }
+    ~DialogHarness() {
+        dialog.reset();
+        ::unsetenv("MORVELT_RESOURCES");
+    }
+
+    void WriteFile(const std::string& name, const std::string& text) const {
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+    std::string ReadFile(const std::string& name) const {
+        std::ifstream in(folder / name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // The log lines since the last ClearLog, each without its source line number
+    // ("function\tmessage").
+    std::vector<std::string> LogLines() const {
+        std::vector<std::string> lines;
+        if (!capture)
+            return lines;
+        const std::vector<std::string>& all = capture->Lines();
+        for (std::size_t i = m_logStart; i < all.size(); ++i) {
+            std::string line = all[i];
+            const std::size_t first = line.find('\t');
+            const std::size_t second = line.find('\t', first + 1);
+            if (first != std::string::npos && second != std::string::npos)
+                line.erase(first, second - first);
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    void ClearLog() { m_logStart = capture ? capture->Lines().size() : 0; }
+
+    bool Message(WORD sub, const std::vector<BYTE>& bytes) {
+        return frame.DeliverGameMessage(sub, bytes);
+    }
+    // Any scene, so that the gate is open (the free scene's body is not the point).
+    void OpenGate() {
+        frame.DeliverScene(GS_FREE, std::vector<BYTE>(392, 0));
+        frame.ClearRecords();
+        ClearLog();
+    }
+
+    TempFolder folder;
+    // The log lines go here instead of stderr and Morvelt.log; reset it to see the file.
+    std::optional<platform::LogCapture> capture{std::in_place};
+    platform::HeadlessHost host;
+    platform::FakeGameFrame frame;
+    platform::RecordingAudio* audio = nullptr;
+    std::unique_ptr<CGameClientDlg> dialog;
+    bool opened = false;
+
+private:
+    std::size_t m_logStart = 0;
+};

@@ -1,0 +1,112 @@
+#pragma once
+// Builds server records byte by byte, the way the server lays them out: little-endian fields at
+// their offsets, everything else zero. Every client test builds its records here, so a size or an
+// offset is written once. A record can be made longer or shorter than its type to test the size
+// rules.
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/system/Types.h"
+
+class RecordBuilder {
+public:
+    explicit RecordBuilder(std::size_t size) : m_bytes(size, 0) {}
+
+    RecordBuilder& Byte(std::size_t offset, BYTE value) { return Put(offset, value, 1); }
+    RecordBuilder& Word(std::size_t offset, WORD value) { return Put(offset, value, 2); }
+    RecordBuilder& Dword(std::size_t offset, DWORD value) { return Put(offset, value, 4); }
+    // Consecutive WORDs or DWORDs from offset.
+    RecordBuilder& Words(std::size_t offset, std::initializer_list<WORD> values) {
+        for (const WORD v : values) {
+            Word(offset, v);
+            offset += 2;
+        }
+        return *this;
+    }
+    RecordBuilder& Dwords(std::size_t offset, const std::vector<DWORD>& values) {
+        for (const DWORD v : values) {
+            Dword(offset, v);
+            offset += 4;
+        }
+        return *this;
+    }
+    // Text bytes at offset, with no terminating zero of their own.
+    RecordBuilder& Text(std::size_t offset, const std::string& text) {
+        Grow(offset + text.size());
+        for (std::size_t i = 0; i < text.size(); ++i)
+            m_bytes[offset + i] = static_cast<BYTE>(text[i]);
+        return *this;
+    }
+    // Cuts or pads (with zeros) the record to size.
+    RecordBuilder& Resize(std::size_t size) {
+        m_bytes.resize(size, 0);
+        return *this;
+    }
+
+    std::size_t Size() const { return m_bytes.size(); }
+    const std::vector<BYTE>& Bytes() const { return m_bytes; }
+    operator const std::vector<BYTE>&() const { return m_bytes; }
+
+private:
+    RecordBuilder& Put(std::size_t offset, std::uint64_t value, std::size_t width) {
+        Grow(offset + width);
+        for (std::size_t i = 0; i < width; ++i)
+            m_bytes[offset + i] = static_cast<BYTE>((value >> (8 * i)) & 0xFF);
+        return *this;
+    }
+    void Grow(std::size_t size) {
+        if (m_bytes.size() < size)
+            m_bytes.resize(size, 0);
+    }
+
+    std::vector<BYTE> m_bytes;
+};
+
+// The records of the messages the dialog reads itself.
+namespace records {
+
+// A message of one WORD (a chair or a game-timer id).
+inline RecordBuilder Word(WORD value, std::size_t size = 2) {
+    return RecordBuilder(size).Word(0, value);
+}
+
+// CMD_S_CARD: count, then the cards from offset 4.
+inline RecordBuilder PartnerCards(const std::vector<DWORD>& cards) {
+    RecordBuilder r(4 + 4 * cards.size());
+    r.Byte(0, static_cast<BYTE>(cards.size())).Dwords(4, cards);
+    return r;
+}
+
+// CMD_S_ChangeSeat (12 bytes).
+inline RecordBuilder ChangeSeat(WORD current, std::initializer_list<WORD> map, BYTE announce) {
+    RecordBuilder r(12);
+    r.Word(0, current).Words(2, map).Byte(10, announce);
+    return r;
+}
+
+// CMD_S_UpTimes (12 bytes).
+inline RecordBuilder UpTimes(DWORD upValue, WORD times, BYTE shownTimes) {
+    RecordBuilder r(12);
+    r.Dword(4, upValue).Word(8, times).Byte(10, shownTimes);
+    return r;
+}
+
+// CMD_S_ResumeGame (16 bytes).
+inline RecordBuilder ResumeGame(WORD timerId, DWORD millis, WORD chair) {
+    RecordBuilder r(16);
+    r.Dword(4, timerId).Dword(8, millis).Dword(12, chair);
+    return r;
+}
+
+// A zero-terminated system text.
+inline RecordBuilder Message(const std::string& text) {
+    RecordBuilder r(text.size() + 1);
+    r.Text(0, text);
+    return r;
+}
+
+}  // namespace records
