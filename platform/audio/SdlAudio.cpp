@@ -47,12 +47,17 @@ AudioStream SdlAudio::CreateStream(const std::string& path) {
     if (!m_ready) {
         return 0;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (chunk == nullptr) {
+    // Opening it as music reads the headers only: a file that cannot be decoded is refused here,
+    // and nothing is decoded until it plays.
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (music == nullptr) {
+        Log("audio: cannot decode " + path + " (" + Mix_GetError() + ")");
         return 0;
     }
     const AudioStream stream = m_next++;
-    m_streams[stream].chunk = chunk;
+    Stream& s = m_streams[stream];
+    s.path = path;
+    s.music = music;
     return stream;
 }
 
@@ -66,7 +71,23 @@ bool SdlAudio::SetLoop(AudioStream stream, bool loop) {
 }
 
 bool SdlAudio::OwnsChannel(const Stream& stream) const {
-    return stream.channel >= 0 && Mix_GetChunk(stream.channel) == stream.chunk;
+    return stream.chunk != nullptr && stream.channel >= 0 &&
+           Mix_GetChunk(stream.channel) == stream.chunk;
+}
+
+bool SdlAudio::OwnsMusic(AudioStream stream) const {
+    return stream != 0 && m_musicStream == stream && Mix_PlayingMusic() != 0;
+}
+
+void SdlAudio::Halt(AudioStream id, Stream& s) {
+    if (OwnsChannel(s)) {
+        Mix_HaltChannel(s.channel);
+    }
+    s.channel = -1;
+    if (m_musicStream == id) {
+        Mix_HaltMusic();
+        m_musicStream = 0;
+    }
 }
 
 bool SdlAudio::Play(AudioStream stream) {
@@ -75,15 +96,28 @@ bool SdlAudio::Play(AudioStream stream) {
         return false;
     }
     Stream& s = it->second;
-    if (OwnsChannel(s)) {
-        Mix_HaltChannel(s.channel);
+    Halt(stream, s);
+    if (s.loop) {
+        // The looping background goes through the music stream, decoded as it plays.
+        if (Mix_PlayMusic(s.music, -1) != 0) {
+            return false;
+        }
+        m_musicStream = stream;
+        return true;
     }
-    const int loops = s.loop ? -1 : 0;
-    int channel = Mix_PlayChannel(-1, s.chunk, loops);
+    // A short effect is decoded once, on its first play, and kept for the next ones.
+    if (s.chunk == nullptr) {
+        s.chunk = Mix_LoadWAV(s.path.c_str());
+        if (s.chunk == nullptr) {
+            Log("audio: cannot decode " + s.path + " (" + Mix_GetError() + ")");
+            return false;
+        }
+    }
+    int channel = Mix_PlayChannel(-1, s.chunk, 0);
     if (channel < 0) {
         // Every channel is busy: make room for more sounds at once.
         Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
-        channel = Mix_PlayChannel(-1, s.chunk, loops);
+        channel = Mix_PlayChannel(-1, s.chunk, 0);
     }
     s.channel = channel;
     return channel >= 0;
@@ -91,7 +125,10 @@ bool SdlAudio::Play(AudioStream stream) {
 
 bool SdlAudio::IsPlaying(AudioStream stream) const {
     auto it = m_streams.find(stream);
-    return it != m_streams.end() && OwnsChannel(it->second) && Mix_Playing(it->second.channel) != 0;
+    if (it == m_streams.end()) {
+        return false;
+    }
+    return OwnsMusic(stream) || (OwnsChannel(it->second) && Mix_Playing(it->second.channel) != 0);
 }
 
 bool SdlAudio::Stop(AudioStream stream) {
@@ -99,11 +136,19 @@ bool SdlAudio::Stop(AudioStream stream) {
     if (it == m_streams.end()) {
         return false;
     }
-    if (OwnsChannel(it->second)) {
-        Mix_HaltChannel(it->second.channel);
-    }
-    it->second.channel = -1;
+    Halt(stream, it->second);
     return true;
+}
+
+void SdlAudio::Release(Stream& s) {
+    if (s.chunk != nullptr) {
+        Mix_FreeChunk(s.chunk);
+    }
+    if (s.music != nullptr) {
+        Mix_FreeMusic(s.music);
+    }
+    s.chunk = nullptr;
+    s.music = nullptr;
 }
 
 void SdlAudio::FreeStream(AudioStream stream) {
@@ -111,10 +156,8 @@ void SdlAudio::FreeStream(AudioStream stream) {
     if (it == m_streams.end()) {
         return;
     }
-    if (OwnsChannel(it->second)) {
-        Mix_HaltChannel(it->second.channel);
-    }
-    Mix_FreeChunk(it->second.chunk);
+    Halt(stream, it->second);
+    Release(it->second);
     m_streams.erase(it);
 }
 
@@ -123,8 +166,10 @@ void SdlAudio::Shutdown() {
         return;
     }
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    m_musicStream = 0;
     for (auto& [id, s] : m_streams) {
-        Mix_FreeChunk(s.chunk);
+        Release(s);
     }
     m_streams.clear();
     Mix_CloseAudio();

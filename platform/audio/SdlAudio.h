@@ -1,8 +1,12 @@
 #pragma once
-// The program's audio service over SDL2_mixer. Each stream is a file decoded into a sample chunk
-// and played on a mixer channel of its own, so several sounds mix at once. Without an audio
-// device Init fails, says so once in the log (platform/system/Log.h), and every later call is a
-// silent no-op.
+// The program's audio service over SDL2_mixer. A stream is a file opened as music (its headers
+// read, nothing decoded); a file that cannot be opened so is refused with one log line. A looping
+// stream plays through the mixer's music stream, decoded as it plays, so memory stays flat
+// however long the music; SDL_mixer has one music stream, so a looping stream that starts stops
+// the one before. Other streams are short effects: decoded once into a sample chunk on their
+// first play, kept for the next, freed with the stream, each play on a mixer channel of its own
+// so several mix at once. Without an audio device Init fails, says so once in the log
+// (platform/system/Log.h), and every later call is a silent no-op.
 
 #include <map>
 #include <string>
@@ -10,6 +14,8 @@
 #include "platform/audio/AudioService.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
+typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
 
@@ -33,16 +39,22 @@ public:
 
 private:
     struct Stream {
-        Mix_Chunk* chunk = nullptr;
+        std::string path;
+        Mix_Music* music = nullptr;  // opened at creation
+        Mix_Chunk* chunk = nullptr;  // decoded at the first play as an effect
         bool loop = false;
-        int channel = -1;  // the channel of the last Play, -1 none
+        int channel = -1;  // the channel of the last effect play, -1 none
     };
 
     bool OwnsChannel(const Stream& stream) const;
+    bool OwnsMusic(AudioStream stream) const;
+    void Halt(AudioStream id, Stream& s);
+    static void Release(Stream& s);
 
     bool m_ready = false;
     bool m_reportedNoDevice = false;
     AudioStream m_next = 1;
+    AudioStream m_musicStream = 0;  // the stream playing as music, 0 none
     std::map<AudioStream, Stream> m_streams;
 };
 

@@ -3,12 +3,15 @@
 #include "platform/frame/GameFrameDlg.h"
 #include "platform/system/ByteCodec.h"
 #include "platform/windowing/Host.h"
+#include "platform/windowing/HostDialogs.h"
 
 namespace platform {
 
 const char* const kLinkLostText = "与服务器的连接已断开。";
 const char* const kLinkTimedOutText = "与服务器的连接超时，已断开。";
 const char* const kVersionRefusedText = "服务器的协议版本与本程序不符，无法连接。";
+const char* const kLeaveAsFleeingText = "游戏正在进行中，现在离开将按逃跑处理。确定要离开吗？";
+const char* const kLeaveCaption = "离开游戏";
 
 namespace {
 constexpr UINT kPollTimerId = 1;
@@ -310,6 +313,15 @@ void GameFrame::OnCloseRequested() {
     CGameFrameDlg* dialog = Dialog();
     const bool noFlee = dialog == nullptr || dialog->CanLeaveWithoutFlee();
     if (!noFlee) {
+        // Leaving now counts as fleeing: the player confirms first, and may stay.
+        MessageBoxRequest ask;
+        ask.owner = dialog;
+        ask.text = kLeaveAsFleeingText;
+        ask.caption = kLeaveCaption;
+        ask.style = MB_OKCANCEL;
+        if (Host::Current().ShowMessageBox(ask) != IDOK || m_closed) {
+            return;
+        }
         Log("leaving while the hand runs: counted as fleeing");
     }
     if (m_link && m_link->GetState() == ServerLink::State::Open) {

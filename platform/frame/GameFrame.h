@@ -31,6 +31,9 @@ namespace platform {
 extern const char* const kLinkLostText;
 extern const char* const kLinkTimedOutText;
 extern const char* const kVersionRefusedText;
+// The question asked before a close that counts as fleeing, and its caption.
+extern const char* const kLeaveAsFleeingText;
+extern const char* const kLeaveCaption;
 
 class GameFrame final : public FrameServices {
 public:

@@ -178,6 +178,12 @@ LRESULT CGameFrameDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE:
             FitView();
             return 0;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDM_GAME_OPTION) {
+                OnGameOption();
+                return 0;
+            }
+            return CWnd::WindowProc(msg, wParam, lParam);
         case WM_CLOSE:
             if (m_pFrame != nullptr) {
                 m_pFrame->OnCloseRequested();

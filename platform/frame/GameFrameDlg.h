@@ -11,9 +11,9 @@
 
 #include <string>
 
+#include "platform/frame/UserData.h"
 #include "platform/system/Types.h"
 #include "platform/windowing/Wnd.h"
-#include "platform/frame/UserData.h"
 
 class CGameFrameView;
 
@@ -23,6 +23,10 @@ using HICON = UINT;
 namespace platform {
 class FrameServices;
 }
+
+// The frame's own command (WM_COMMAND) for the game's options dialog: the desktop host sends it
+// from its menu key; the dialog's OnGameOption answers.
+constexpr UINT IDM_GAME_OPTION = 0xE140;
 
 class CGameFrameDlg : public CWnd {
 public:
@@ -110,9 +114,10 @@ public:
     virtual void OnEventInitProp() {}
     virtual void OnEventInitSign() {}
 
-    // WM_SIZE keeps the view filling the client area; WM_CLOSE goes to the frame, which decides
-    // (with CanLeaveWithoutFlee) and closes the table. A dialog overriding WindowProc passes what
-    // it does not handle here.
+    // WM_SIZE keeps the view filling the client area; WM_COMMAND IDM_GAME_OPTION calls
+    // OnGameOption; WM_CLOSE goes to the frame, which decides (with CanLeaveWithoutFlee, asking
+    // the player to confirm a close that counts as fleeing) and closes the table. A dialog
+    // overriding WindowProc passes what it does not handle here.
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 protected:

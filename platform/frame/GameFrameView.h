@@ -7,10 +7,10 @@
 #include <string>
 #include <thread>
 
+#include "platform/frame/UserData.h"
 #include "platform/graphics/DC.h"
 #include "platform/system/Types.h"
 #include "platform/windowing/Wnd.h"
-#include "platform/frame/UserData.h"
 
 namespace platform {
 class FrameServices;

@@ -2,8 +2,8 @@
 // The frame's view chairs: the local player sits at view chair 2 (the bottom of the table) and
 // the partner at 0, the same numbering the game's view seats use.
 
-#include "platform/system/Types.h"
 #include "platform/frame/UserData.h"
+#include "platform/system/Types.h"
 
 namespace platform {
 

@@ -1,14 +1,38 @@
 #include "platform/gtk/GameFrameRunner.h"
 
+#include <gtk/gtk.h>
+
 #include <cstdio>
 #include <memory>
 
-#include "platform/system/Paths.h"
 #include "platform/frame/GameFrameApp.h"
+#include "platform/frame/GameFrameDlg.h"
 #include "platform/gtk/ChatPane.h"
 #include "platform/gtk/GtkHost.h"
+#include "platform/system/Paths.h"
 
 namespace platform {
+
+namespace {
+
+// Ctrl+O, the options key a desktop user expects, sends the dialog its options command.
+gboolean OnOptionsKey(GtkAccelGroup*, GObject*, guint, GdkModifierType, gpointer data) {
+    static_cast<CWnd*>(data)->PostMessage(WM_COMMAND, IDM_GAME_OPTION, 0);
+    return TRUE;
+}
+
+void AddOptionsKey(GtkHost& host, CGameFrameDlg& dialog) {
+    GtkWidget* window = host.TopLevel(dialog);
+    if (window == nullptr)
+        return;
+    GtkAccelGroup* keys = gtk_accel_group_new();
+    gtk_accel_group_connect(keys, GDK_KEY_o, GDK_CONTROL_MASK, GTK_ACCEL_VISIBLE,
+                            g_cclosure_new(G_CALLBACK(OnOptionsKey), &dialog, nullptr));
+    gtk_window_add_accel_group(GTK_WINDOW(window), keys);
+    g_object_unref(keys);
+}
+
+}  // namespace
 
 int RunGameFrameApp(CGameFrameApp& app, int argc, char** argv) {
     // The game sees the command line as the user typed it: GTK's own options are not ours.
@@ -25,6 +49,7 @@ int RunGameFrameApp(CGameFrameApp& app, int argc, char** argv) {
     std::unique_ptr<GtkChatPane> pane;
     if (app.GetMainDialog() != nullptr && app.GetFrame() != nullptr) {
         pane = std::make_unique<GtkChatPane>(host, *app.GetMainDialog(), *app.GetFrame());
+        AddOptionsKey(host, *app.GetMainDialog());
         app.GetFrame()->SetClosedHandler([&host] { host.Quit(); });
     }
     if (!app.IsFinished()) {

@@ -1,7 +1,8 @@
 #pragma once
 // Runs the table on the desktop: opens the display, takes the command line, opens the table
-// (CGameFrameApp::InitInstance), puts the chat pane beside it and runs the GTK loop until the
-// table closes, then ExitInstance.
+// (CGameFrameApp::InitInstance), puts the chat pane beside it, gives the window its options key
+// (Ctrl+O: the dialog's OnGameOption) and runs the GTK loop until the table closes, then
+// ExitInstance.
 
 class CGameFrameApp;
 

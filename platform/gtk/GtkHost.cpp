@@ -784,9 +784,11 @@ void GtkHost::EndModal(CWnd& wnd) {
 
 int GtkHost::ShowMessageBox(const MessageBoxRequest& request) {
     GtkWindow* parent = OwnerWindow(request.owner);
+    const bool asks = (request.style & MB_OKCANCEL) != 0;
     GtkWidget* dialog = gtk_message_dialog_new(
         parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-        GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "%s", request.text.c_str());
+        asks ? GTK_MESSAGE_QUESTION : GTK_MESSAGE_INFO,
+        asks ? GTK_BUTTONS_OK_CANCEL : GTK_BUTTONS_OK, "%s", request.text.c_str());
     if (!request.caption.empty())
         gtk_window_set_title(GTK_WINDOW(dialog), request.caption.c_str());
     guint timeout = 0;
@@ -799,9 +801,8 @@ int GtkHost::ShowMessageBox(const MessageBoxRequest& request) {
     if (timeout != 0 && g_main_context_find_source_by_id(nullptr, timeout) != nullptr) {
         g_source_remove(timeout);
     }
-    (void)response;
     gtk_widget_destroy(dialog);
-    return IDOK;
+    return !asks || response == GTK_RESPONSE_OK ? IDOK : IDCANCEL;
 }
 
 std::optional<std::string> GtkHost::ChooseOpenFile(const OpenFileRequest& request) {

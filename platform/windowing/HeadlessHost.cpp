@@ -86,7 +86,11 @@ namespace platform {
 
 int HeadlessHost::ShowMessageBox(const MessageBoxRequest& request) {
     m_messageBoxes.push_back(request);
-    return IDOK;
+    if ((request.style & MB_OKCANCEL) == 0 || m_boxAnswers.empty())
+        return IDOK;
+    const int answer = m_boxAnswers.front();
+    m_boxAnswers.pop_front();
+    return answer;
 }
 
 std::optional<std::string> HeadlessHost::ChooseOpenFile(const OpenFileRequest& request) {

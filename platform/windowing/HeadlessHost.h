@@ -61,6 +61,8 @@ public:
     std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) override;
     std::optional<std::string> ChooseFolder(const FolderRequest& request) override;
     void QueueOpenFileAnswer(std::optional<std::string> path) { m_fileAnswers.push_back(path); }
+    // The answer to the next message box that asks (MB_OKCANCEL); IDOK when none is queued.
+    void QueueMessageBoxAnswer(int answer) { m_boxAnswers.push_back(answer); }
     void QueueFolderAnswer(std::optional<std::string> path) { m_folderAnswers.push_back(path); }
     const std::vector<MessageBoxRequest>& MessageBoxes() const { return m_messageBoxes; }
     const std::vector<OpenFileRequest>& OpenFileRequests() const { return m_fileRequests; }
@@ -72,6 +74,7 @@ private:
     std::vector<OpenFileRequest> m_fileRequests;
     std::vector<FolderRequest> m_folderRequests;
     std::deque<std::optional<std::string>> m_fileAnswers;
+    std::deque<int> m_boxAnswers;
     std::deque<std::optional<std::string>> m_folderAnswers;
     CSize m_screen;
     std::function<void(CWnd&)> m_modalHandler;

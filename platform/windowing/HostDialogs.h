@@ -42,7 +42,8 @@ struct FolderRequest {
     std::string initialFolder;  // preselected when the picker opens
 };
 
-// Shows a message box and returns IDOK once it is closed.
+// Shows a message box and returns IDOK once it is closed; with MB_OKCANCEL in the style it asks
+// and returns IDOK or IDCANCEL (also when closed otherwise).
 int ShowMessageBox(const MessageBoxRequest& request);
 // The chosen file's path, nullopt when cancelled.
 std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request);

@@ -94,6 +94,10 @@ constexpr int SM_CYSCREEN = 1;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 
+// Message box styles: the buttons it offers.
+constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_OKCANCEL = 0x0001;
+
 // Check states.
 constexpr int BST_UNCHECKED = 0;
 constexpr int BST_CHECKED = 1;

@@ -192,10 +192,15 @@ TEST_F(CartManagerTest, KeyFramesByIdAndInterval) {
 
     std::vector<CartSpec> entries(54, CartSpec{.cartType = 2, .loopType = 3, .totalFrame = 30});
     Load(entries);
+    // The last of the joker bombs (11) has its key frame too; the next id (12) has none.
     carts.Play(52);
     carts.Play(53);
+    carts.Play(11);
+    carts.Play(12);
     Ticks(20);
-    EXPECT_EQ(sink.events, (Events{{CART_EVT_KEY, 4}, {CART_EVT_KEY, 53}, {CART_EVT_KEY, 52}}));
+    EXPECT_EQ(
+        sink.events,
+        (Events{{CART_EVT_KEY, 4}, {CART_EVT_KEY, 53}, {CART_EVT_KEY, 11}, {CART_EVT_KEY, 52}}));
 }
 
 TEST_F(CartManagerTest, ChainHandlerStopsAndStartsTheNextInTheSamePass) {

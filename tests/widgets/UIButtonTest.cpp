@@ -86,7 +86,12 @@ TEST_P(ButtonSequenceTest, ReportsAndFinalFrame) {
     EXPECT_EQ(reports, c.reports);
     EXPECT_EQ(button->CurrentFrame(), c.frame);
     // The press holds the capture until the release.
-    EXPECT_EQ(GetCaptureControl() == button.get(), c.events.back().msg == WM_LBUTTONDOWN);
+    bool held = false;
+    for (const Event& e : c.events) {
+        if (e.msg == WM_LBUTTONDOWN || e.msg == WM_LBUTTONUP)
+            held = e.msg == WM_LBUTTONDOWN;
+    }
+    EXPECT_EQ(GetCaptureControl() == button.get(), held);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,6 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
                       {WM_LBUTTONUP, kOff}},
                      {},
                      0},
+        // Still held, dragged off: the normal frame, the capture kept; back on: pressed again.
+        SequenceCase{"PressDragOffShowsTheNormalFrame",
+                     Kind::Plain,
+                     {{WM_MOUSEMOVE, kOn}, {WM_LBUTTONDOWN, kOn}, {WM_MOUSEMOVE, kOff}},
+                     {},
+                     0},
+        SequenceCase{
+            "PressDragOffAndBackShowsPressed",
+            Kind::Plain,
+            {{WM_MOUSEMOVE, kOn}, {WM_LBUTTONDOWN, kOn}, {WM_MOUSEMOVE, kOff}, {WM_MOUSEMOVE, kOn}},
+            {},
+            2},
         SequenceCase{"PressOutsideMoveOnRelease",
                      Kind::Plain,
                      {{WM_LBUTTONDOWN, kOff}, {WM_MOUSEMOVE, kOn}, {WM_LBUTTONUP, kOn}},
@@ -201,6 +218,9 @@ TEST_F(ButtonTest, FailedLoadLeavesAnEmptyButtonThatStillTakesClicks) {
 TEST_F(ButtonTest, ButtonHiddenOrDisabledWhilePressedReportsNoClick) {
     CUIButton button;
     Place(button);
+    // The pointer stays on the button throughout, so the move fed on hiding keeps the hover:
+    // only the hidden or disabled state can refuse the click.
+    owner.cursor = {kOn, kOn};
     Send(WM_MOUSEMOVE, kOn, kOn);
     Send(WM_LBUTTONDOWN, kOn, kOn);
     button.SetVisible(false);
@@ -317,7 +337,14 @@ TEST_F(ButtonTest, ChoicePanelPlacesShowsAndLetsItsBackgroundFallThrough) {
     EXPECT_EQ(panel.m_btModeV.GetRect().TopLeft(), CPoint(318, 80));
     EXPECT_EQ(panel.m_chkRemember.GetRect().TopLeft(), CPoint(180, 390));
 
+    // The check box is shown first, then the vertical and the horizontal button: with the
+    // pointer over the check box, the move fed by its own showing already finds it, so no move
+    // falls through the panel to the table.
+    owner.cursor = {180 - 7 + 5, 390 - 7 + 5};
+    table.received.clear();
     panel.SetVisible(true);
+    EXPECT_TRUE(table.received.empty());
+    owner.cursor = platform::kCursorUnknown;
     for (const CControlBase* c : {static_cast<const CControlBase*>(&panel.m_btModeH),
                                   static_cast<const CControlBase*>(&panel.m_btModeV),
                                   static_cast<const CControlBase*>(&panel.m_chkRemember)})

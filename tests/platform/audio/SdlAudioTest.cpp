@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/system/Log.h"
@@ -74,6 +78,47 @@ TEST_F(SdlAudioTest, MissingFilesAndUnknownStreamsAreHarmless) {
     EXPECT_FALSE(audio.Stop(12345));
     EXPECT_FALSE(audio.IsPlaying(12345));
     audio.FreeStream(12345);
+}
+
+long PeakKiB() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Three minutes of looping music are decoded as they play, not whole at the start (that would
+// take some 30 MB), and a file that is no sound is refused with one log line.
+TEST_F(SdlAudioTest, MusicIsStreamedAndUndecodableFilesAreRefused) {
+    const std::string path = WriteSilentMp3("morvelt_audio_long.mp3", 180 * 39);
+    const platform::LogCapture capture;
+    const std::vector<std::string>& log = capture.Lines();
+    platform::SdlAudio audio;
+    ASSERT_TRUE(audio.Init());
+    const long before = PeakKiB();
+    const platform::AudioStream music = audio.CreateStream(path);
+    ASSERT_NE(music, 0u);
+    ASSERT_TRUE(audio.SetLoop(music, true));
+    ASSERT_TRUE(audio.Play(music));
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(audio.IsPlaying(music));
+    }
+    EXPECT_LT(PeakKiB() - before, 12 * 1024) << "KiB more at the peak";
+    audio.FreeStream(music);
+    EXPECT_TRUE(log.empty());
+
+    const std::string noise =
+        (std::filesystem::temp_directory_path() / "morvelt_noise.mp3").string();
+    {
+        std::ofstream out(noise, std::ios::binary);
+        for (int i = 0; i < 4096; ++i)
+            out.put(static_cast<char>((i * 7919) % 251));
+    }
+    EXPECT_EQ(audio.CreateStream(noise), 0u);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(noise), std::string::npos) << log[0];
+    std::filesystem::remove(noise);
+    std::filesystem::remove(path);
 }
 
 TEST_F(SdlAudioTest, WithoutDeviceEveryCallIsSilentAndTheLogSaysSoOnce) {

@@ -301,8 +301,20 @@ TEST_F(GameFrameTest, CloseAsksTheDialogThenLeavesAndDestroysTheWindow) {
     app.link->TakeSent();
     app.dialog->canLeave = false;
     app.dialog->SetGameTimer(2, 3, 10);
+    // A close that counts as fleeing asks first: cancelled, the table stays as it was.
+    host.QueueMessageBoxAnswer(IDCANCEL);
     app.dialog->PostMessage(WM_CLOSE);
     Step();
+    ASSERT_EQ(host.MessageBoxes().size(), 1u);
+    EXPECT_EQ(host.MessageBoxes()[0].text, kLeaveAsFleeingText);
+    EXPECT_EQ(host.MessageBoxes()[0].style, MB_OKCANCEL);
+    EXPECT_TRUE(app.link->Sent().empty());
+    EXPECT_TRUE(app.dialog->IsWindow());
+    EXPECT_EQ(Frame().GameTimers().Count(), 1u);
+    // Confirmed, the player leaves as fleeing.
+    app.dialog->PostMessage(WM_CLOSE);
+    Step();
+    EXPECT_EQ(host.MessageBoxes().size(), 2u);
     const auto sent = app.link->Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (FrameRecord{FK_LEAVE, 0, {1}}));
@@ -312,6 +324,21 @@ TEST_F(GameFrameTest, CloseAsksTheDialogThenLeavesAndDestroysTheWindow) {
     EXPECT_TRUE(Frame().Chat().empty());  // our own close is no lost connection
     app.ExitInstance();
     EXPECT_EQ(app.GetMainDialog(), nullptr);
+}
+
+// A close that is no flight leaves without a question; the options command reaches the dialog.
+TEST_F(GameFrameTest, OptionsCommandAndAPlainCloseAskNothing) {
+    SeatFour();
+    app.link->TakeSent();
+    app.dialog->PostMessage(WM_COMMAND, IDM_GAME_OPTION, 0);
+    Step();
+    EXPECT_EQ(Log().back(), "OnGameOption");
+    app.dialog->PostMessage(WM_CLOSE);
+    Step();
+    EXPECT_TRUE(host.MessageBoxes().empty());
+    EXPECT_EQ(app.link->Sent(), (std::vector<FrameRecord>{{FK_LEAVE, 0, {0}}}));
+    EXPECT_FALSE(app.dialog->IsWindow());
+    app.ExitInstance();
 }
 
 TEST_F(GameFrameTest, RepaintRequestsFromAnotherThreadArePostedToTheUiThread) {

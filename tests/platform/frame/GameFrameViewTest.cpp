@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/windowing/HeadlessHost.h"
-#include "platform/graphics/RecordingDC.h"
 #include "platform/frame/ShowView.h"
 #include "platform/frame/ShowViewManager.h"
+#include "platform/graphics/RecordingDC.h"
 #include "platform/testing/FakeGameFrame.h"
+#include "platform/windowing/HeadlessHost.h"
 
 namespace {
 

@@ -41,6 +41,7 @@ public:
     }
     void ResetGameFrame() override { log.push_back("ResetGameFrame"); }
     bool CanLeaveWithoutFlee() override { return canLeave; }
+    void OnGameOption() override { log.push_back("OnGameOption"); }
     bool OnGameTimer(WORD chair, UINT left, UINT id) override {
         log.push_back("timer " + std::to_string(chair) + " " + std::to_string(left) + " " +
                       std::to_string(id));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
 #include "platform/graphics/Font.h"
 #include "platform/graphics/RasterDC.h"
@@ -57,6 +58,24 @@ TEST(FontFamily, MapsTheGamesFacesToTheCjkFontAndFallsBack) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::ResolveFontFamily(c.face), c.family) << c.face;
+}
+
+// The face the game's fonts map to has real glyphs for its Chinese texts: drawn with
+// placeholder boxes, the ink tests below would pass all the same.
+TEST(FontFamily, TheMappedFaceHasGlyphsForChineseText) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font =
+        pango_font_description_from_string(platform::ResolveFontFamily("宋体").c_str());
+    pango_font_description_set_absolute_size(font, 16 * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, "中文字牌局保存提示与服务器的连接已断开。", -1);
+    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout), 0);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
 }
 
 TEST(RasterText, OutlinedCjkTextPutsOutlinePixelsAroundTheFill) {
