@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -23,7 +24,8 @@ std::string SheetPath() {
         for (int y = 0; y < sheet.Height(); y += 96)
             for (int x = 0; x < sheet.Width(); x += 71)
                 *(sheet.Row(y) + x) = 0;
-        sheet.SavePng(file);
+        if (!sheet.SavePng(file))
+            std::fprintf(stderr, "bench: cannot write %s\n", file.c_str());
         return file;
     }();
     return path;

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,7 +24,8 @@ std::string ConfigFolder() {
         std::filesystem::create_directories(dir);
         platform::Surface strip(kFrames * 120, 120);
         strip.Fill(platform::MakePixel(160, 120, 90, 20));
-        strip.SavePng((dir / "strip.png").string());
+        if (!strip.SavePng((dir / "strip.png").string()))
+            std::fprintf(stderr, "bench: cannot write the sprite strip in %s\n", dir.c_str());
         std::ofstream xml(dir / "cartConfig.xml");
         xml << "<KindID Value=\"107\">\n";
         for (int id = 0; id < kAnimations; ++id) {

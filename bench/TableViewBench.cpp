@@ -30,9 +30,9 @@ bool PicturesBuilt() {
 }
 
 struct BusyTable {
-    explicit BusyTable(CSize client) : client(client), window(client.cx, client.cy), dc(window) {
+    explicit BusyTable(CSize size) : client(size), window(size.cx, size.cy), dc(window) {
         ::setenv("MORVELT_RESOURCES", MORVELT_RESOURCE_DIR, 1);
-        main.CreateTopLevel("table", CRect(CPoint(0, 0), client));
+        main.CreateTopLevel("table", CRect(CPoint(0, 0), size));
         platform::SetMainWindow(&main);
         view.AttachFrame(&frame);
         view.SetConfigFolder(MORVELT_RESOURCE_DIR);

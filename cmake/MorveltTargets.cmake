@@ -34,13 +34,15 @@ function(morvelt_folder_sources out)
 endfunction()
 
 # morvelt_layer(<name> DIRS <dir>... [DEPS ...]): a layer library from every .cpp of the given
-# folders (relative to the current one). A layer with no sources yet builds nothing.
+# folders (relative to the current one). A layer without sources is a broken checkout and fails
+# the configure step.
 function(morvelt_layer name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   morvelt_folder_sources(sources ${ARG_DIRS})
-  if(sources)
-    morvelt_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  if(NOT sources)
+    message(FATAL_ERROR "${name}: no sources in ${CMAKE_CURRENT_SOURCE_DIR} (${ARG_DIRS})")
   endif()
+  morvelt_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
 endfunction()
 
 # morvelt_layer_test(<name> DIRS <dir>... [DEPS ...]): the test binary of a layer, from every

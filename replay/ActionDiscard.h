@@ -13,7 +13,7 @@ public:
     CCardList& GetCards() { return m_Cards; }
     const CCardList& GetCards() const { return m_Cards; }
 
-    BYTE m_cbNextSeat = 0;  // as read: the whole card byte of the last piece
+    BYTE m_cbNextSeat = 0;  // as read: the whole card byte of the last field
 
 private:
     CCardList m_Cards;

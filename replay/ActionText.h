@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of the actions' data texts: card texts, value characters and the tribute text shared by
+// Parts of the actions' data texts: card texts, value characters and the tribute text shared by
 // both tribute kinds.
 
 #include <string>
@@ -11,13 +11,13 @@ namespace action_text {
 // The two-character text of the card byte in the low byte of card.
 std::string CardText(DWORD card);
 
-// The card of the two characters from pos; a piece cut short by the end of the text is card 0.
+// The card of the two characters from pos; a field cut short by the end of the text is card 0.
 BYTE CardAt(const std::string& text, size_t pos);
 
 // The two-character texts of the cards, in order.
 std::string CardsText(const CCardList& cards);
 
-// Every two-character piece of text before end, appended as a card byte.
+// Every two-character field of text before end, appended as a card byte.
 void AppendCards(const std::string& text, size_t end, CCardList& cards);
 
 // "g1,g2:r1,r2" in value characters, then the texts of both cards.

@@ -76,11 +76,11 @@ public:
 
     // Writes the file; true when it was written. Backslashes in the path are taken as
     // separators.
-    bool Save(const std::string& path) const;
+    [[nodiscard]] bool Save(const std::string& path) const;
     // Creates the folder (one level; failure ignored) and saves as
     // "<folder>/<prefix>_<start time as %Y-%m-%d_%H_%M_%S>.rep". A path above 999 characters
     // is refused.
-    bool SaveAs(const std::string& folder, const std::string& prefix) const;
+    [[nodiscard]] bool SaveAs(const std::string& folder, const std::string& prefix) const;
     std::string SaveAsPath(const std::string& folder, const std::string& prefix) const;
 
     // The root's "time" text: local time "%Y-%m-%d %H:%M:%S".
@@ -88,7 +88,7 @@ public:
 
     // Reads a file into this document (emptied first). On failure the document is left empty
     // and GetLoadError says why.
-    bool Load(const std::string& path);
+    [[nodiscard]] bool Load(const std::string& path);
     const std::string& GetLoadError() const { return m_strLoadError; }
 
     // Playback. Each appends to out the actions to carry out, in list order.

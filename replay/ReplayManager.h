@@ -27,7 +27,7 @@ public:
 
     // SaveAs(folder, prefix) on every document, in list order. Documents that started in the
     // same second get the same name: the later one wins. True when every document was written.
-    bool SaveAll(const std::string& folder, const std::string& prefix) const;
+    [[nodiscard]] bool SaveAll(const std::string& folder, const std::string& prefix) const;
 
     const std::vector<std::unique_ptr<CReplayDocument>>& GetDocuments() const {
         return m_Documents;

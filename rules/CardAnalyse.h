@@ -31,8 +31,8 @@ public:
                                             BYTE max);
 
     CCardAnalyse() = default;
-    // Not virtual: engines are never destroyed through a base pointer.
-    ~CCardAnalyse() = default;
+    // Virtual, as the class has virtual functions: an engine may be held by a base pointer.
+    virtual ~CCardAnalyse() = default;
 
     // Card functions that use no engine state.
     static BYTE GetCardColor(int card) { return ::GetCardColor(card); }

@@ -4,6 +4,15 @@
 // panels, sprite manager, display fields). The view draws everything into one back buffer, 12
 // pixels wider and higher than its client area, and copies it to the window in one block from
 // the shake origin; it turns its buttons and the mouse into the dialog's private messages.
+//
+// The class spans seven files:
+//   GameClientView.cpp         construction, reset, OnCreate (controls and panels), messages
+//   GameClientViewDraw.cpp     drawing the table layer by layer into the back buffer
+//   GameClientViewImages.cpp   the pictures: resource folder, ordinary and Pelmo skins, seats
+//   GameClientViewInput.cpp    commands and mouse rules
+//   GameClientViewLayout.cpp   the layout file's points and the placements that follow
+//   GameClientViewState.cpp    the per-seat display state the dialog sets, name shortening
+//   GameClientViewTimers.cpp   window timers: sprites, shake, tribute animation, tip, clocks
 
 #include <string>
 

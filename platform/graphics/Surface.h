@@ -30,8 +30,8 @@ public:
     // Reads a PNG file (any colour type) into premultiplied pixels; pictures without alpha get
     // alpha 255. Untrusted files are bounded before decoding (PngFile.h). On failure the
     // surface is empty and false is returned.
-    bool LoadPng(const std::string& path);
-    bool SavePng(const std::string& path) const;
+    [[nodiscard]] bool LoadPng(const std::string& path);
+    [[nodiscard]] bool SavePng(const std::string& path) const;
     void Destroy();
 
     bool IsNull() const { return surface_ == nullptr; }

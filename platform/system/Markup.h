@@ -36,12 +36,12 @@ public:
 
     // Replace the document by the file's (or the text's) content and reset the cursor. On
     // failure the document is left empty and GetError says why.
-    bool Load(const std::string& path);
+    [[nodiscard]] bool Load(const std::string& path);
     bool SetDoc(const std::string& text);
 
     // Write the document as UTF-8 text. Save replaces the file only once the whole text is
     // written, so a failed save keeps the old file.
-    bool Save(const std::string& path) const;
+    [[nodiscard]] bool Save(const std::string& path) const;
     std::string GetDoc() const;
 
     const std::string& GetError() const;

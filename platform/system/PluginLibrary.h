@@ -18,7 +18,7 @@ public:
 
     // Loads the library at path (a file name without a folder is searched the usual way),
     // unloading the one held before. False when it cannot be loaded.
-    bool Load(const std::string& path);
+    [[nodiscard]] bool Load(const std::string& path);
     bool IsLoaded() const { return m_handle != nullptr; }
     // The exported symbol, null when it is missing or no library is loaded.
     void* Symbol(const std::string& name) const;

@@ -35,7 +35,7 @@ public:
 
     // Writes what wnd last painted as a PNG file. False when it never painted or the file
     // cannot be written.
-    bool SaveSurfacePng(const CWnd& wnd, const std::string& path) const;
+    [[nodiscard]] bool SaveSurfacePng(const CWnd& wnd, const std::string& path) const;
 
     // Press and release at the same point.
     void Click(CWnd& wnd, CPoint pt, MouseButton button = MouseButton::Left);

@@ -34,6 +34,24 @@ inline constexpr const char* kSandboxOptions = R"(<?xml version="1.0" encoding="
 </KindID>
 )";
 
+// Sets the hand and room state the scenes would set, for tests of the parts that read it.
+struct GameClientDlgTestAccess {
+    static void SetMeChair(CGameClientDlg& d, WORD chair) { d.m_wMeChairID = chair; }
+    static void SetCurrentUser(CGameClientDlg& d, WORD chair) { d.m_wCurrentUser = chair; }
+    static void SetSeatMap(CGameClientDlg& d, std::array<WORD, 4> map) { d.m_wSeatMap = map; }
+    static void SetTableMode(CGameClientDlg& d, DWORD mode) { d.m_dwTableMode = mode; }
+    static void SetTimerElapse(CGameClientDlg& d, WORD id, DWORD ms) { d.m_dwTimerElapse[id] = ms; }
+    static void SetGameTimerOn(CGameClientDlg& d, bool on) { d.m_bGameTimerOn = on ? 1 : 0; }
+    static void SetLevels(CGameClientDlg& d, DWORD rule, DWORD end, DWORD level0, DWORD level1) {
+        d.m_LevelRule.bEnabled = rule;
+        d.m_LevelRule.dwEndLevel = end;
+        d.m_LevelInfo.dwTeamLevel = {level0, level1};
+    }
+    static const std::array<BYTE, 4>& SeatHasPlayed(const CGameClientDlg& d) {
+        return d.m_bSeatHasPlayed;
+    }
+};
+
 class DialogHarness {
 public:
     // me: the local platform chair (0xFFFF: a frame that knows no local user).
@@ -99,6 +117,8 @@ public:
         frame.ClearRecords();
         ClearLog();
     }
+
+    using Access = GameClientDlgTestAccess;
 
     TempFolder folder;
     // The log lines go here instead of stderr and Morvelt.log; reset it to see the file.

@@ -219,4 +219,122 @@ TEST(GameClientDlgProtocolTest, SystemTextIsReadUpToItsZeroOrItsSize) {
     EXPECT_EQ(t.frame.Chat()[1].text, "无零");
 }
 
+TEST(GameClientDlgProtocolTest, PartnerCardsShowFaceUpInTheTopSeatSortedByLogicValue) {
+    DialogHarness t;
+    t.OpenGate();
+    // 28 cards: the most a record holds; the engine orders them highest first.
+    std::vector<DWORD> cards;
+    for (int id = 0; id < 28; ++id)
+        cards.push_back(static_cast<DWORD>(MakeTaggedCard(id)));
+    ASSERT_TRUE(t.Message(SUB_S_PARTNER_CARD, records::PartnerCards(cards)));
+    const CCardList& partner = t.dialog->GetPartnerCardList();
+    ASSERT_EQ(partner.size(), 28);
+    for (int i = 1; i < partner.size(); ++i)
+        EXPECT_GE(t.dialog->GetGameLogic().GetCardLogicValue(partner[i - 1]),
+                  t.dialog->GetGameLogic().GetCardLogicValue(partner[i]));
+    const CMorveltCardControl& top = t.dialog->GetView().m_UserCardControl[0];
+    EXPECT_EQ(top.GetCardCount(), 28);
+    EXPECT_TRUE(top.IsShowFaces());
+}
+
+TEST(GameClientDlgProtocolTest, AWatcherSeesPartnerCardsOnlyWithPermission) {
+    for (const bool allowed : {false, true}) {
+        DialogHarness t(1, true);
+        t.frame.SetAllowLookonFlag(allowed);
+        t.OpenGate();
+        const std::vector<DWORD> cards = {static_cast<DWORD>(MakeTaggedCard(3))};
+        EXPECT_TRUE(t.Message(SUB_S_PARTNER_CARD, records::PartnerCards(cards)));
+        EXPECT_EQ(t.dialog->GetPartnerCardList().size(), allowed ? 1 : 0);
+    }
+}
+
+TEST(GameClientDlgProtocolTest, BeginOutOpensThePlay) {
+    DialogHarness t;
+    t.OpenGate();
+    CGameClientDlg& d = *t.dialog;
+    GameClientDlgTestAccess::SetMeChair(d, 1);
+    GameClientDlgTestAccess::SetCurrentUser(d, 1);
+    GameClientDlgTestAccess::SetTimerElapse(d, GT_FIRST_OUT_CARD, 20000);
+    CGameClientView& view = d.GetView();
+    view.m_dwShowCard[1][3] = 0x25;
+
+    // The local chair leads: play and hint shown, pass shown but disabled.
+    ASSERT_TRUE(t.Message(SUB_S_BEGIN_OUT, records::Word(1)));
+    EXPECT_TRUE(view.m_btOutCard.IsVisible());
+    EXPECT_TRUE(view.m_btPass.IsVisible());
+    EXPECT_FALSE(view.m_btPass.IsEnabled());
+    EXPECT_TRUE(view.m_btAutoOut.IsVisible());
+    EXPECT_TRUE(view.m_btAutoOut.IsEnabled());
+    EXPECT_EQ(view.m_dwShowCard[1][3], 0xFFFFFFFFu);
+    EXPECT_EQ(d.GetGameStatus(), GS_PLAY);
+    const WORD frameChair = d.SwitchFrameChair(1);
+    using Kind = platform::FakeGameFrame::TimerEvent::Kind;
+    EXPECT_EQ(t.frame.TimerEvents(), (std::vector<platform::FakeGameFrame::TimerEvent>{
+                                         {Kind::Set, frameChair, GT_FIRST_OUT_CARD, 20}}));
+    EXPECT_EQ(GameClientDlgTestAccess::SeatHasPlayed(d)[frameChair], 1);
+
+    // A current user that is no chair starts no clock.
+    t.frame.ClearRecords();
+    GameClientDlgTestAccess::SetCurrentUser(d, INVALID_CHAIR);
+    ASSERT_TRUE(t.Message(SUB_S_BEGIN_OUT, records::Word(7)));
+    EXPECT_TRUE(t.frame.TimerEvents().empty());
+}
+
+TEST(GameClientDlgProtocolTest, ClientCommandBytes) {
+    CMD_C_OutCard out;
+    out.dwCardData = {0x00010021, 0x00020031};
+    std::vector<BYTE> expected(112, 0);
+    expected[0] = 2;
+    expected[4] = 0x21, expected[6] = 0x01;
+    expected[8] = 0x31, expected[10] = 0x02;
+    EXPECT_EQ(out.Encode(), expected);
+
+    EXPECT_EQ((CMD_C_PayTribute{2, 3, 0x00050021}.Encode()),
+              (std::vector<BYTE>{2, 0, 0, 0, 3, 0, 0, 0, 0x21, 0, 5, 0}));
+    EXPECT_EQ((CMD_C_Trust{1, 1}.Encode()), (std::vector<BYTE>{1, 0, 0, 0, 1, 0, 0, 0}));
+
+    CMD_C_ArrangeCard arrange;
+    arrange.cbCardCount = 1;
+    arrange.dwCardData[0] = 0x21;
+    arrange.cbTargetIndex = 4;
+    arrange.cbRaise = 1;
+    arrange.wChairID = 0x0203;
+    const std::vector<BYTE> bytes = arrange.Encode();
+    ASSERT_EQ(bytes.size(), 120u);
+    EXPECT_EQ(bytes[0], 1);
+    EXPECT_EQ(bytes[4], 0x21);
+    EXPECT_EQ(bytes[116], 4);
+    EXPECT_EQ(bytes[117], 1);
+    EXPECT_EQ(bytes[118], 0x03);
+    EXPECT_EQ(bytes[119], 0x02);
+    EXPECT_EQ(CMD_C_ArrangeCard::Decode(bytes)->wChairID, 0x0203);
+}
+
+TEST(GameClientDlgProtocolTest, ServerRecordsReadFieldByField) {
+    const std::optional<CMD_S_ChangeSeat> seat =
+        CMD_S_ChangeSeat::Decode(records::ChangeSeat(2, {3, 2, 1, 0}, 1).Resize(11));
+    ASSERT_TRUE(seat);
+    EXPECT_EQ(seat->wCurrentUser, 2);
+    EXPECT_EQ(seat->wSeatMap, (std::array<WORD, 4>{3, 2, 1, 0}));
+    EXPECT_EQ(seat->bAnnounce, 1);
+    EXPECT_FALSE(CMD_S_ChangeSeat::Decode(RecordBuilder(10)));
+
+    const std::optional<CMD_S_ResumeGame> resume =
+        CMD_S_ResumeGame::Decode(records::ResumeGame(3, 5000, 2));
+    ASSERT_TRUE(resume);
+    EXPECT_EQ(resume->dwGameTimerID, 3u);
+    EXPECT_EQ(resume->dwTimeLeft, 5000u);
+    EXPECT_EQ(resume->dwChairID, 2u);
+
+    const std::optional<CMD_S_UpTimes> times = CMD_S_UpTimes::Decode(records::UpTimes(9, 4, 2));
+    ASSERT_TRUE(times);
+    EXPECT_EQ(times->dwUpValue, 9u);
+    EXPECT_EQ(times->wTimes, 4);
+    EXPECT_EQ(times->cbTimes, 2);
+
+    const std::vector<DWORD> cards = {0x21, 0x00010031};
+    EXPECT_EQ(CMD_S_CARD::Decode(records::PartnerCards(cards))->dwCardData, cards);
+    EXPECT_EQ(CMD_S_CARD{cards}.Encode(), records::PartnerCards(cards).Bytes());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ public:
     std::size_t Size() const { return m_bytes.size(); }
     const std::vector<BYTE>& Bytes() const { return m_bytes; }
     operator const std::vector<BYTE>&() const { return m_bytes; }
+    operator std::span<const BYTE>() const { return m_bytes; }
 
 private:
     RecordBuilder& Put(std::size_t offset, std::uint64_t value, std::size_t width) {

@@ -166,7 +166,7 @@ TEST(ActionTest, DataTextsReadAsWritten) {
          }},
         {"HuanGong", "3,5:0,5HKR", true,
          [](const CAction& a) {
-             EXPECT_EQ(dynamic_cast<const CActionHuanGong&>(a).m_dwCard[1], 0u);  // short piece
+             EXPECT_EQ(dynamic_cast<const CActionHuanGong&>(a).m_dwCard[1], 0u);  // short field
          }},
         {"JinGong", "3,1:0,2rrRR", true,
          [](const CAction& a) {

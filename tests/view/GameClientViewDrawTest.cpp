@@ -350,31 +350,37 @@ TEST_F(ViewOverlayTest, UpperLayersShowOnlyUnderTheirConditions) {
         "Tips_ChangeChair.png", "Trust1.png",  "X.png",          "Times.png"};
     const Case cases[] = {
         {"nothing", [](CGameClientView&) {}, {}},
-        {"tip", [](CGameClientView& v) { v.ShowTipMessage("请出牌"); }, {"FirstOutTitle.png"}},
-        {"paying", [](CGameClientView& v) { v.SetTributePhase(1); }, {"WaitPay.png"}},
+        {"tip",
+         [](CGameClientView& view) { view.ShowTipMessage("请出牌"); },
+         {"FirstOutTitle.png"}},
+        {"paying", [](CGameClientView& view) { view.SetTributePhase(1); }, {"WaitPay.png"}},
         {"paying myself",
-         [](CGameClientView& v) {
-             v.SetTributePhase(1);
-             v.SetTributeState(2, 1);
+         [](CGameClientView& view) {
+             view.SetTributePhase(1);
+             view.SetTributeState(2, 1);
          },
          {}},
-        {"returning", [](CGameClientView& v) { v.SetTributePhase(2); }, {"WaitReturn.png"}},
+        {"returning", [](CGameClientView& view) { view.SetTributePhase(2); }, {"WaitReturn.png"}},
         {"returning myself",
-         [](CGameClientView& v) {
-             v.SetTributePhase(2);
-             v.SetTributeState(2, 2);
+         [](CGameClientView& view) {
+             view.SetTributePhase(2);
+             view.SetTributeState(2, 2);
          },
          {}},
         {"largest card before wheel",
-         [](CGameClientView& v) { v.m_wTipFlags = 1 | 2 | 4; },
+         [](CGameClientView& view) { view.m_wTipFlags = 1 | 2 | 4; },
          {"MaxCard.png"}},
         {"wheel before seat change",
-         [](CGameClientView& v) { v.m_wTipFlags = 1 | 4; },
+         [](CGameClientView& view) { view.m_wTipFlags = 1 | 4; },
          {"mousewheel.png"}},
-        {"seat change", [](CGameClientView& v) { v.m_wTipFlags = 4; }, {"Tips_ChangeChair.png"}},
-        {"under trustee", [](CGameClientView& v) { v.SetTrusteeMode(1); }, {"Trust1.png"}},
-        {"table covered", [](CGameClientView& v) { v.SetTrusteeMode(2); }, {}},
-        {"multiple", [](CGameClientView& v) { v.m_bShowTimes = true; }, {"X.png", "Times.png"}},
+        {"seat change",
+         [](CGameClientView& view) { view.m_wTipFlags = 4; },
+         {"Tips_ChangeChair.png"}},
+        {"under trustee", [](CGameClientView& view) { view.SetTrusteeMode(1); }, {"Trust1.png"}},
+        {"table covered", [](CGameClientView& view) { view.SetTrusteeMode(2); }, {}},
+        {"multiple",
+         [](CGameClientView& view) { view.m_bShowTimes = true; },
+         {"X.png", "Times.png"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

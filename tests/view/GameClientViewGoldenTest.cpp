@@ -93,7 +93,7 @@ TEST_P(ViewGoldenTest, LooksAsBefore) {
     const std::filesystem::path out =
         std::filesystem::path(MORVELT_RESOURCE_DIR) / "../../tests/golden-out";
     std::filesystem::create_directories(out);
-    drawn.SavePng((out / (std::string(g.name) + ".png")).string());
+    EXPECT_TRUE(drawn.SavePng((out / (std::string(g.name) + ".png")).string()));
 
     const std::string golden =
         std::string(MORVELT_SOURCE_DIR) + "/tests/view/golden/" + g.name + ".png";
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Golden{"pelmo_1024x768", {1024, 768}, 4, false},
                       Golden{"tv_1280x800", {1280, 800}, 1, true},
                       Golden{"tv_regional_1024x768", {1024, 768}, 3, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The regions see the small elements: a removed mark, plate or clock, or a changed clock digit,
 // fails the comparison of its region while the whole picture stays within its threshold.

@@ -321,9 +321,9 @@ INSTANTIATE_TEST_SUITE_P(
     TableLayoutTest,
     ::testing::Combine(::testing::ValuesIn(kKinds),
                        ::testing::Values(CSize(1024, 768), CSize(1280, 800), CSize(1920, 1080))),
-    [](const auto& info) {
-        const Kind& k = std::get<0>(info.param);
-        const CSize& s = std::get<1>(info.param);
+    [](const auto& test) {
+        const Kind& k = std::get<0>(test.param);
+        const CSize& s = std::get<1>(test.param);
         std::string name = k.name;
         std::replace(name.begin(), name.end(), '-', '_');
         return name + "_" + std::to_string(s.cx) + "x" + std::to_string(s.cy);

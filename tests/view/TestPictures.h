@@ -16,7 +16,7 @@ public:
         platform::Surface surface(w, h);
         surface.Fill(pixel);
         const std::string path = m_folder / name;
-        surface.SavePng(path);
+        EXPECT_TRUE(surface.SavePng(path)) << path;
         return path;
     }
     std::string Path(const std::string& name) const { return m_folder / name; }

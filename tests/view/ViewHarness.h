@@ -60,7 +60,7 @@ public:
     void Write(const std::string& name, int w, int h) const {
         platform::Surface s(w, h);
         s.Fill(0xFF808080u);
-        s.SavePng(m_folder / name);
+        EXPECT_TRUE(s.SavePng(m_folder / name)) << name;
     }
     const std::string& Folder() const { return m_folder.Path(); }
 

@@ -13,8 +13,8 @@ namespace {
 
 class Node : public CDWidget {
 public:
-    explicit Node(CDWidget* parent = nullptr, bool takes = false)
-        : CDWidget(parent), takes(takes) {}
+    explicit Node(CDWidget* parent = nullptr, bool takesNotices = false)
+        : CDWidget(parent), takes(takesNotices) {}
     bool OnNotify(int code, CDWidget* sender) override {
         notes.emplace_back(code, sender);
         return takes;

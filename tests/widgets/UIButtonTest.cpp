@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {WM_MOUSELEAVE, kOn}},
                      {0, 0},
                      0}),
-    [](const testing::TestParamInfo<SequenceCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SequenceCase>& test) { return test.param.name; });
 
 TEST_F(ButtonTest, LoadingSizesToOneFrameAndDrawsTheFrameCell) {
     CUIButton button;

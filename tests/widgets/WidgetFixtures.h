@@ -31,7 +31,7 @@ public:
 // Records every mouse and key message; takes them unless told to decline.
 class ProbeControl : public CControlBase {
 public:
-    explicit ProbeControl(bool takes = true) : CControlBase(CK_CUSTOM), takes(takes) {}
+    explicit ProbeControl(bool takesInput = true) : CControlBase(CK_CUSTOM), takes(takesInput) {}
 
     bool Create(CControlManager* manager, UINT id, const CRect& rc, bool visible = true) {
         return Register(manager, id, rc, visible);

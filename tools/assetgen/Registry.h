@@ -1,6 +1,6 @@
 #pragma once
-// The pictures assetgen draws. Each picture family (SpriteArt.cpp, and later card, panel and
-// table art) is one file that registers its pictures with a static PictureFamily:
+// The pictures assetgen draws. Each picture family (CardArt.cpp, PanelArt.cpp, SpriteArt.cpp,
+// TableArt.cpp) is one file that registers its pictures with a static PictureFamily:
 //
 //     const assetgen::PictureFamily kSprites("sprites", [](assetgen::Registry& r) {
 //         r.Add("cart/Pass.png", 6 * 96, 48, PaintPass);

@@ -60,7 +60,7 @@ public:
             }
         }
         const std::string path = testing::TempDir() + "desktop-picture.png";
-        art.SavePng(path);
+        EXPECT_TRUE(art.SavePng(path));
         picture.LoadFromFile(path);
     }
 

@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "view/ControlHarness.h"
 #include "platform/graphics/RasterDC.h"
 #include "platform/graphics/Surface.h"
+#include "view/ControlHarness.h"
 #include "view/panels/FalmoEndDlg.h"
 #include "view/panels/PanelIds.h"
 #include "view/panels/UIEndInfo.h"
@@ -37,8 +37,8 @@ std::string Folder(const char* name) {
     const std::string path = kGoldenDir + name + ".png";
     if (const char* update = std::getenv("MORVELT_UPDATE_GOLDEN"); update && *update == '1') {
         std::filesystem::create_directories(kGoldenDir);
-        drawn.SavePng(path);
-        return ::testing::AssertionSuccess();
+        return drawn.SavePng(path) ? ::testing::AssertionSuccess()
+                                   : ::testing::AssertionFailure() << "cannot write " << path;
     }
     platform::Surface golden;
     if (!golden.LoadPng(path))
