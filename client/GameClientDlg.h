@@ -34,14 +34,18 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "client/GameDefs.h"
 #include "client/GameOption.h"
 #include "client/GameStartRecord.h"
+#include "client/HandArrangement.h"
 #include "client/StatusLog.h"
 #include "client/TableInfo.h"
 #include "platform/audio/AudioService.h"
@@ -55,6 +59,7 @@
 
 class CReplayDocument;
 class CAction;
+struct CMD_S_StatusPlay;
 
 // The save prompt's place among the members; its type comes with the replay recording.
 struct CSaveReplayPromptSlot {};
@@ -218,9 +223,14 @@ protected:
     // What the game start clears before its size test.
     void ClearTableForGameStart();
     void StartDispatchAnimation();
+    // One step of the deal; false when the hand ran out and the deal was abandoned.
     bool DispatchUserCard();
     // One step of the light-card draw (IDT_LIGHT_CARD).
     void OnLightCardTick();
+    // The end of the Pelmo light-card display (the first step of OnTributeFinish).
+    void FinishLightCardDisplay();
+    // Every engine of the dialog plays the given level (1 for the ace).
+    void SetEnginesLevel(BYTE cbLevel);
 
     // ---- Timer tick bodies --------------------------------------------------------------
     void OnSelectTipTick();
@@ -234,6 +244,8 @@ protected:
     // ---- Player actions and checks ------------------------------------------------------
     bool CanOutCard();
     bool CanPassCard();
+    bool CanPayTribute();
+    bool CanReturnTribute();
     void HideLastTurn();
     void UpdateSelectTip();
 
@@ -243,7 +255,19 @@ protected:
     // Asks both workers to stop and joins them.
     void StopWorkers();
 
+    // ---- Trustee ------------------------------------------------------------------------
+    bool IsTrusting() const;
+    void ShowTrustState(WORD wChairID, DWORD dwTrust);
+
+    // ---- Replay recording ---------------------------------------------------------------
+    // A new document for the hand that starts (game start, after its chair check).
+    void StartReplayRecording();
+    // The game-start action and the four dispatch actions of the new document.
+    void RecordGameStartActions();
+
     // ---- Hand layout --------------------------------------------------------------------
+    // A new hand from the server: the flat list sorted by logic value and its columns.
+    void SetHandCards(const DWORD* first, const DWORD* last);
     void ArrangeHandCards(DWORD dwLayoutMode);
     void ShowHandCards();
 
@@ -253,6 +277,48 @@ protected:
 private:
     // Tests set the hand state the scenes would set.
     friend struct GameClientDlgTestAccess;
+
+    // Each chair's hand of a scene record, by game chair.
+    using SceneHandLists = std::array<CCardList, 4>;
+
+    // Scene procedures (GameClientDlgScene.cpp).
+    bool IsTVWatcher() const;
+    // Not a watcher without the permission to see the cards.
+    bool IsPermittedUser() const;
+    // Stops a deal or a light-card draw that still runs, so that nothing deals later.
+    void StopRunningDeal();
+    void CopyRoomBlock(const tagTableInfo& info);
+    void ShowLevelBoard(bool bFreeScene);
+    void ShowLevelBoardWithoutRule();
+    void ShowHistoryNames(const tagHistoryInfo& history);
+    void ShowSeatBacks(const std::array<BYTE, 4>& viewCounts,
+                       const std::array<BYTE, 4>& backCounts);
+    void ShowWatcherHands(const SceneHandLists& hands);
+    // The local chair's hand (of the game chair given; none for an unknown chair).
+    void TakeSceneHand(const SceneHandLists& hands, WORD wChairID);
+    // False, with a log line, when a hand the dialog takes is one no deal holds.
+    bool CheckSceneHands(const SceneHandLists& hands, WORD wOwnChair, bool bAllSeats) const;
+    void PlayLevelArrow();
+    void ShowLayoutButton();
+    void ShowTributeButtons();
+    void OfferTribute();
+    void CloseScene(bool bHandRunning);
+    bool RefuseScene(const std::string& why) const;
+    void ShowTributeLines(const CMD_S_StatusPlay& scene);
+
+    // Deal procedures (GameClientDlgDeal.cpp).
+    bool StartHand(const CMD_S_GameStart& start);
+    void StopFinishingSprites();
+    void PlaySpriteAtSource(int nCartID);
+    bool FinishDeal();
+    void AbandonDeal(int nLine, const char* pszWhat);
+    std::vector<CControlBase*> PausedButtons();
+
+    // Hand procedures (GameClientDlgArrange.cpp).
+    void SendArrangeCard(const HandMove& move);
+    void LayoutReplayHands();
+    // Loads the options, applies change and saves them (a failure is logged).
+    void StoreOption(const std::function<void()>& change);
 
     // The shared ready-and-close rule of OnGameTimer's count-down panels.
     void ShowPanelCountdown(UINT nTimerID, UINT nSeconds);
@@ -343,4 +409,8 @@ private:
 
     // What the replay key of the command line named (InitGameFrame step 15).
     std::string m_strRequestedReplay;
+    // The wheel's part of a notch not yet turned into a move.
+    WheelNotches m_WheelNotches;
+    // The random cards of the light-card draw.
+    std::minstd_rand m_LightCardRandom{std::random_device{}()};
 };

@@ -3,6 +3,10 @@
 
 #include "client/GameClientDlg.h"
 
+void CGameClientDlg::StartReplayRecording() {}
+
+void CGameClientDlg::RecordGameStartActions() {}
+
 LRESULT CGameClientDlg::OnSaveReplayAlways(WPARAM /*wParam*/, LPARAM /*lParam*/) {
     return 0;
 }

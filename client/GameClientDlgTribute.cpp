@@ -11,5 +11,18 @@ LRESULT CGameClientDlg::OnPayTribute(WPARAM /*wParam*/, LPARAM /*lParam*/) {
 }
 
 LRESULT CGameClientDlg::OnTributeFinish(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+    // In the Pelmo modes the animation was the light card's: the deal starts.
+    if (IsPelmoMode()) {
+        FinishLightCardDisplay();
+        return 0;
+    }
     return 0;
+}
+
+bool CGameClientDlg::CanPayTribute() {
+    return false;
+}
+
+bool CGameClientDlg::CanReturnTribute() {
+    return false;
 }

@@ -9,3 +9,9 @@ bool CGameClientDlg::OnSubTrust(const void* /*pData*/, WORD /*wDataSize*/) {
 LRESULT CGameClientDlg::OnTrust(WPARAM /*wParam*/, LPARAM /*lParam*/) {
     return 0;
 }
+
+bool CGameClientDlg::IsTrusting() const {
+    return false;
+}
+
+void CGameClientDlg::ShowTrustState(WORD /*wChairID*/, DWORD /*dwTrust*/) {}

@@ -5,6 +5,9 @@
 std::string CheckDealtHand(const CCardList& hand) {
     std::array<bool, DeckCardCount> seen{};
     for (const int card : hand) {
+        // A hidden card (a watcher without permission gets only those) may repeat.
+        if (card == BlankCard)
+            continue;
         if (!IsTaggedDeckCard(card))
             return "a card that is not in the deck: " + std::to_string(card);
         bool& once = seen[static_cast<size_t>(GetCardId(card))];

@@ -99,6 +99,13 @@ private:
     bool m_ok = true;
 };
 
+// The bytes a handler received, empty for no data.
+inline std::span<const BYTE> ReceivedBytes(const void* data, std::size_t size) {
+    if (data == nullptr)
+        return {};
+    return {static_cast<const BYTE*>(data), size};
+}
+
 // Decodes a record from the first Record::kWireSize bytes; nullopt when fewer are given.
 template <typename Record>
 std::optional<Record> DecodeRecord(std::span<const BYTE> bytes) {

@@ -4,10 +4,10 @@
 
 using namespace action_text;
 
-void CActionTribute::InitTribute(const std::string& name,
-                                 const BYTE givers[2],
-                                 const BYTE receivers[2],
-                                 const DWORD cards[2]) {
+void replay::ActionTribute::InitTribute(const std::string& name,
+                                        const BYTE givers[2],
+                                        const BYTE receivers[2],
+                                        const DWORD cards[2]) {
     CAction::Init(name, givers[0]);
     m_cbGiver[0] = givers[0];
     m_cbGiver[1] = givers[1];
@@ -17,11 +17,11 @@ void CActionTribute::InitTribute(const std::string& name,
     m_dwCard[1] = cards[1];
 }
 
-void CActionTribute::Write(CMarkup& xml) const {
+void replay::ActionTribute::Write(CMarkup& xml) const {
     WriteAttributes(TributeText(m_cbGiver, m_cbReceiver, m_dwCard), xml);
 }
 
-bool CActionTribute::Read(CMarkup& xml) {
+bool replay::ActionTribute::Read(CMarkup& xml) {
     std::string data;
     return ReadAttributes(xml, data) && ReadTribute(data, m_cbGiver, m_cbReceiver, m_dwCard);
 }

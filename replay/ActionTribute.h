@@ -3,9 +3,11 @@
 #include "replay/Action.h"
 #include "replay/ActionTypes.h"
 
+namespace replay {
+
 // A tribute step, paid or returned: up to two givers, the seat each gave to and the card each
 // gave. The two kinds differ only in their name.
-class CActionTribute : public CAction {
+class ActionTribute : public CAction {
 public:
     void Write(CMarkup& xml) const override;
     bool Read(CMarkup& xml) override;
@@ -15,7 +17,7 @@ public:
     DWORD m_dwCard[2] = {0, 0};  // the card byte in the low byte
 
 protected:
-    CActionTribute() = default;
+    ActionTribute() = default;
 
     // The name, the first giver as the seat, and both entries.
     void InitTribute(const std::string& name,
@@ -23,3 +25,5 @@ protected:
                      const BYTE receivers[2],
                      const DWORD cards[2]);
 };
+
+}  // namespace replay

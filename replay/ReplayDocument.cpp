@@ -21,7 +21,7 @@ bool IsTableSeat(unsigned seat) {
 }
 
 // Tribute entries in order, up to the first empty one (seat 5) or one naming no table seat.
-void RebuildTribute(const CActionTribute& tribute, CActionGameStart& start) {
+void RebuildTribute(const replay::ActionTribute& tribute, CActionGameStart& start) {
     for (int i = 0; i < 2; ++i) {
         if (!IsTableSeat(tribute.m_cbGiver[i]) || !IsTableSeat(tribute.m_cbReceiver[i]))
             break;
@@ -106,7 +106,7 @@ bool CReplayDocument::Finish(const std::string& result,
             if (IsTableSeat(discard->GetSeat())) {
                 start->AddHandCards(static_cast<BYTE>(discard->GetSeat()), discard->GetCards());
             }
-        } else if (auto* tribute = dynamic_cast<CActionTribute*>(action)) {
+        } else if (auto* tribute = dynamic_cast<replay::ActionTribute*>(action)) {
             RebuildTribute(*tribute, *start);
         }
     }

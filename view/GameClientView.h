@@ -49,9 +49,9 @@
 
 class CGameClientView : public CGameFrameView,
                         public CDWidget,
-                        public IControlOwner,
-                        public tagLayoutPoints,
-                        private ILayoutTarget {
+                        public widgets::ControlOwner,
+                        public view::LayoutPoints,
+                        private view::LayoutTarget {
 public:
     static constexpr WORD kAllSeats = 0xFFFF;
     // The back buffer is this much wider and higher than the client area.
@@ -133,6 +133,8 @@ public:
     void SetActionButtonsY(int y);
     void DisableTypeButtons();
     void SetTVMode(bool bTVMode);
+    // The four seat hands face up in columns at their sides (TV watchers, the replay viewer).
+    void LayoutTVHands();
     void SetTVTitles(const char szText[6][32]);
     void SetReplayMode(bool bReplay);
     void SetReplayClock(WORD wChairID, BYTE cbSeconds, bool bClearOthers);
@@ -310,10 +312,9 @@ private:
     void PlacePlates();
     CRect SeatPlate(int s) const;
     static platform::Font NameFont();
-    void LayoutTVHands();
     void OpenPaymentPage();
 
-    // ILayoutTarget.
+    // view::LayoutTarget.
     void MoveControl(UINT nID, int x, int y) override;
     void AnchorCards(UINT nID, int x, int y, int hAlign, int vAlign, bool bLayoutColumns) override;
     void ReleaseCardCaches() override;
@@ -322,7 +323,7 @@ private:
                           int minCardSpace,
                           int maxCardSpace,
                           int blankSpace) override;
-    void MoveEndPanel(EndPanel panel, int x, int y) override;
+    void MoveEndPanel(view::EndPanel panel, int x, int y) override;
     void SetSpritePos(int nCartID, int x, int y) override;
     void SetShakeSpace(int nSpace) override { m_nShakeSpace = nSpace; }
     void SetShakeSource(CPoint pt) override { m_ptShakeSrc = m_ptShakeOrigin = pt; }

@@ -41,14 +41,14 @@ void CGameClientView::LayoutTableView(int nWidth, int nHeight) {
     m_imgBackground.Destroy();
     m_imgBackBuffer.Create(nWidth + kBufferMargin, nHeight + kBufferMargin);
 
-    const tagLayoutContext ctx{nWidth, nHeight, m_dwTableMode, m_nSeatDirection,
-                               CSize(m_ImageLogo.GetWidth(), m_ImageLogo.GetHeight())};
+    const view::LayoutContext ctx{nWidth, nHeight, m_dwTableMode, m_nSeatDirection,
+                                  CSize(m_ImageLogo.GetWidth(), m_ImageLogo.GetHeight())};
     const std::string path =
-        GetConfigFolder() + CLayoutReader::FileName(m_dwTableMode, m_bTVMode != 0);
-    LayoutResult result = LayoutResult::NotLoaded;
+        GetConfigFolder() + view::LayoutReader::FileName(m_dwTableMode, m_bTVMode != 0);
+    view::LayoutResult result = view::LayoutResult::NotLoaded;
     if (m_xmlLayout.Load(path))
-        result = CLayoutReader::Apply(m_xmlLayout, ctx, *this, *this);
-    if (result == LayoutResult::Refused)
+        result = view::LayoutReader::Apply(m_xmlLayout, ctx, *this, *this);
+    if (result == view::LayoutResult::Refused)
         return;
 
     // Sprite source points, id base + view seat.
@@ -211,25 +211,25 @@ void CGameClientView::SetColumnSpacing(UINT nID,
         pCards->SetColumnSpacing(shootAltitude, minCardSpace, maxCardSpace, blankSpace);
 }
 
-void CGameClientView::MoveEndPanel(EndPanel panel, int x, int y) {
+void CGameClientView::MoveEndPanel(view::EndPanel panel, int x, int y) {
     auto place = [x, y](auto& p) {
         p.MoveTo(x, y);
         p.Layout();
     };
     switch (panel) {
-        case EndPanel::EndInfo:
+        case view::EndPanel::EndInfo:
             return place(m_EndInfo);
-        case EndPanel::PelmoEndInfo:
+        case view::EndPanel::PelmoEndInfo:
             return place(m_PelmoEndInfo);
-        case EndPanel::HistoryInfo:
+        case view::EndPanel::HistoryInfo:
             return place(m_HistoryInfo);
-        case EndPanel::MatchEnd:
+        case view::EndPanel::MatchEnd:
             return place(m_MatchEnd);
-        case EndPanel::OstrelMatchEnd:
+        case view::EndPanel::OstrelMatchEnd:
             return place(m_OstrelMatchEnd);
-        case EndPanel::TreasureEnd:
+        case view::EndPanel::TreasureEnd:
             return place(m_TreasureEndInfo);
-        case EndPanel::FalmoEnd:
+        case view::EndPanel::FalmoEnd:
             return place(m_FalmoEndDlg);
     }
 }

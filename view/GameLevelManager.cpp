@@ -2,7 +2,7 @@
 
 #include "platform/system/Paths.h"
 
-const tagInterfaceID CGameLevelManagerHelper::kInterfaceID = {
+const view::InterfaceId CGameLevelManagerHelper::kInterfaceID = {
     0x850E5617,
     0x4EAB,
     0x4F2E,

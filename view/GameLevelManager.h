@@ -19,11 +19,15 @@ protected:
     virtual ~IGameLevelManager() = default;
 };
 
-struct tagInterfaceID {
+namespace view {
+
+struct InterfaceId {
     DWORD data1;
     WORD data2, data3;
     BYTE data4[8];
 };
+
+}  // namespace view
 
 // Loads a component library and creates its interface through the named create function,
 // called with the interface id and version. T needs a Release that destroys the component.
@@ -32,7 +36,7 @@ class CTempldateHelper {
 public:
     using CreateFn = T* (*)(const void* pInterfaceID, DWORD dwVersion);
 
-    CTempldateHelper(const tagInterfaceID* pInterfaceID,
+    CTempldateHelper(const view::InterfaceId* pInterfaceID,
                      DWORD dwVersion,
                      const char* pszModule,
                      const char* pszCreateFunction)
@@ -77,7 +81,7 @@ private:
     const char* m_pszCreateFunction;
     const char* m_pszModuleName;
     platform::PluginLibrary m_Module;
-    const tagInterfaceID* m_pInterfaceID;
+    const view::InterfaceId* m_pInterfaceID;
     DWORD m_dwVersion;
     T* m_pInterface = nullptr;
 };
@@ -91,7 +95,7 @@ std::string CTempldateHelper<T>::SharedLibraryName(const std::string& module) {
 
 class CGameLevelManagerHelper : public CTempldateHelper<IGameLevelManager> {
 public:
-    static const tagInterfaceID kInterfaceID;
+    static const view::InterfaceId kInterfaceID;
     static constexpr DWORD kVersion = 0x01010100;
 
     CGameLevelManagerHelper()

@@ -7,7 +7,9 @@
 #include "platform/frame/UserData.h"
 #include "platform/system/Types.h"
 
-struct tagLayoutPoints {
+namespace view {
+
+struct LayoutPoints {
     static constexpr int kChangeSeatPoints = 12;
 
     CPoint m_ptLogo;
@@ -43,3 +45,5 @@ struct tagLayoutPoints {
     CPoint m_ptChangeSeat[kChangeSeatPoints];
     int m_nBaseHeight = 0;  // y of the row of action buttons
 };
+
+}  // namespace view

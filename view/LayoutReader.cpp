@@ -45,9 +45,9 @@ bool IsPelmoMode(DWORD mode) {
 class LayoutPass {
 public:
     LayoutPass(CMarkup& xml,
-               const tagLayoutContext& ctx,
-               tagLayoutPoints& pts,
-               ILayoutTarget& target)
+               const view::LayoutContext& ctx,
+               view::LayoutPoints& pts,
+               view::LayoutTarget& target)
         : m_xml(xml), m_ctx(ctx), m_pts(pts), m_target(target) {
         const int w = ctx.nWidth;
         const int h = ctx.nHeight;
@@ -162,9 +162,9 @@ private:
     void ReadColumnSpacing(const char* name, std::initializer_list<UINT> ids);
 
     CMarkup& m_xml;
-    const tagLayoutContext& m_ctx;
-    tagLayoutPoints& m_pts;
-    ILayoutTarget& m_target;
+    const view::LayoutContext& m_ctx;
+    view::LayoutPoints& m_pts;
+    view::LayoutTarget& m_target;
     int m_left, m_top, m_right, m_bottom, m_cx, m_cy;
     int m_seatR, m_seatL;
 };
@@ -208,7 +208,7 @@ void LayoutPass::ReadColumnSpacing(const char* name, std::initializer_list<UINT>
 }
 
 void LayoutPass::ApplyNormal() {
-    tagLayoutPoints& p = m_pts;
+    view::LayoutPoints& p = m_pts;
     const int logoW = m_ctx.logoSize.cx;
     const int logoH = m_ctx.logoSize.cy;
 
@@ -279,13 +279,13 @@ void LayoutPass::ApplyNormal() {
     }
     if (Find("EndInfo")) {
         const CPoint v = XY();
-        m_target.MoveEndPanel(EndPanel::EndInfo, m_cx + v.x, m_cy + v.y);
-        m_target.MoveEndPanel(EndPanel::PelmoEndInfo, m_cx + v.x, m_cy + v.y);
-        m_target.MoveEndPanel(EndPanel::HistoryInfo, m_cx - 232, m_cy - 220);
-        m_target.MoveEndPanel(EndPanel::MatchEnd, m_cx - 163, m_cy - 130);
-        m_target.MoveEndPanel(EndPanel::OstrelMatchEnd, m_cx - 163, m_cy - 130);
-        m_target.MoveEndPanel(EndPanel::TreasureEnd, m_cx - 160, m_cy - 120);
-        m_target.MoveEndPanel(EndPanel::FalmoEnd, m_cx + v.x, m_cy + v.y);
+        m_target.MoveEndPanel(view::EndPanel::EndInfo, m_cx + v.x, m_cy + v.y);
+        m_target.MoveEndPanel(view::EndPanel::PelmoEndInfo, m_cx + v.x, m_cy + v.y);
+        m_target.MoveEndPanel(view::EndPanel::HistoryInfo, m_cx - 232, m_cy - 220);
+        m_target.MoveEndPanel(view::EndPanel::MatchEnd, m_cx - 163, m_cy - 130);
+        m_target.MoveEndPanel(view::EndPanel::OstrelMatchEnd, m_cx - 163, m_cy - 130);
+        m_target.MoveEndPanel(view::EndPanel::TreasureEnd, m_cx - 160, m_cy - 120);
+        m_target.MoveEndPanel(view::EndPanel::FalmoEnd, m_cx + v.x, m_cy + v.y);
     }
     if (Find("Title")) {
         const CPoint v = XY();
@@ -373,7 +373,8 @@ void LayoutPass::ApplyNormal() {
 
     const int dx = m_ctx.nWidth / 6;
     const int dy = m_ctx.nHeight / 6;
-    for (int k = 0; k < tagLayoutPoints::kChangeSeatPoints && Find("CartCardChangeSeatNew"); ++k) {
+    for (int k = 0; k < view::LayoutPoints::kChangeSeatPoints && Find("CartCardChangeSeatNew");
+         ++k) {
         CPoint pt = CPoint(m_cx, m_cy) + XY();
         switch (k) {
             case 1:
@@ -413,7 +414,7 @@ void LayoutPass::ApplyShakeSet() {
 
 }  // namespace
 
-const char* CLayoutReader::FileName(DWORD dwTableMode, bool bTVMode) {
+const char* view::LayoutReader::FileName(DWORD dwTableMode, bool bTVMode) {
     if (dwTableMode == 3 && bTVMode)
         return "viewConfig_varlo.xml";
     if (IsPelmoMode(dwTableMode))
@@ -421,26 +422,26 @@ const char* CLayoutReader::FileName(DWORD dwTableMode, bool bTVMode) {
     return "viewConfig.xml";
 }
 
-LayoutResult CLayoutReader::Apply(const std::string& path,
-                                  const tagLayoutContext& ctx,
-                                  tagLayoutPoints& points,
-                                  ILayoutTarget& target) {
+view::LayoutResult view::LayoutReader::Apply(const std::string& path,
+                                             const view::LayoutContext& ctx,
+                                             view::LayoutPoints& points,
+                                             view::LayoutTarget& target) {
     CMarkup xml;
     if (!xml.Load(path))
-        return LayoutResult::NotLoaded;
+        return view::LayoutResult::NotLoaded;
     return Apply(xml, ctx, points, target);
 }
 
-LayoutResult CLayoutReader::Apply(CMarkup& xml,
-                                  const tagLayoutContext& ctx,
-                                  tagLayoutPoints& points,
-                                  ILayoutTarget& target) {
+view::LayoutResult view::LayoutReader::Apply(CMarkup& xml,
+                                             const view::LayoutContext& ctx,
+                                             view::LayoutPoints& points,
+                                             view::LayoutTarget& target) {
     xml.ResetPos();
     LayoutPass pass(xml, ctx, points, target);
     const bool hasView = xml.FindElem("View");
     if (hasView) {
         if (xml.GetAttribInt("KindID") != kKindID)
-            return LayoutResult::Refused;
+            return view::LayoutResult::Refused;
         xml.IntoElem();
     }
     if (xml.FindElem("Normal")) {
@@ -455,5 +456,5 @@ LayoutResult CLayoutReader::Apply(CMarkup& xml,
     }
     if (hasView)
         xml.OutOfElem();
-    return LayoutResult::Applied;
+    return view::LayoutResult::Applied;
 }

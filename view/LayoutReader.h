@@ -13,6 +13,8 @@
 
 class CMarkup;
 
+namespace view {
+
 // The end-of-hand panels the layout places, in the order they are moved.
 enum class EndPanel {
     EndInfo,
@@ -26,9 +28,9 @@ enum class EndPanel {
 
 // What the layout does to the view besides its points. Controls are named by their control
 // ids; the hand controls' alignments are 0 left/top, 1 centre, 2 right/bottom.
-class ILayoutTarget {
+class LayoutTarget {
 public:
-    virtual ~ILayoutTarget() = default;
+    virtual ~LayoutTarget() = default;
     // MoveTo of a button, a picture control or the choice panel.
     virtual void MoveControl(UINT nID, int x, int y) = 0;
     // Anchor of a hand control. bLayoutColumns: SetAnchorXY (columns laid out again), else
@@ -47,14 +49,14 @@ public:
                                   int maxCardSpace,
                                   int blankSpace) = 0;
     // MoveTo of an end panel, followed by its Layout.
-    virtual void MoveEndPanel(EndPanel panel, int x, int y) = 0;
+    virtual void MoveEndPanel(view::EndPanel panel, int x, int y) = 0;
     virtual void SetSpritePos(int nCartID, int x, int y) = 0;
     virtual void SetShakeSpace(int nSpace) = 0;
     virtual void SetShakeSource(CPoint pt) = 0;
 };
 
 // What the layout depends on besides the file.
-struct tagLayoutContext {
+struct LayoutContext {
     int nWidth = 0;  // client size
     int nHeight = 0;
     DWORD dwTableMode = 0;
@@ -68,7 +70,7 @@ enum class LayoutResult {
     Refused,    // KindID is not 107: nothing applied, and the view skips its final part
 };
 
-class CLayoutReader {
+class LayoutReader {
 public:
     static constexpr int kKindID = 107;
 
@@ -76,13 +78,15 @@ public:
     static const char* FileName(DWORD dwTableMode, bool bTVMode);
 
     // Loads the file and applies it. points keeps every value the file does not set.
-    static LayoutResult Apply(const std::string& path,
-                              const tagLayoutContext& ctx,
-                              tagLayoutPoints& points,
-                              ILayoutTarget& target);
+    static view::LayoutResult Apply(const std::string& path,
+                                    const view::LayoutContext& ctx,
+                                    view::LayoutPoints& points,
+                                    view::LayoutTarget& target);
     // The same on a document already loaded (its cursor is reset first).
-    static LayoutResult Apply(CMarkup& xml,
-                              const tagLayoutContext& ctx,
-                              tagLayoutPoints& points,
-                              ILayoutTarget& target);
+    static view::LayoutResult Apply(CMarkup& xml,
+                                    const view::LayoutContext& ctx,
+                                    view::LayoutPoints& points,
+                                    view::LayoutTarget& target);
 };
+
+}  // namespace view

@@ -9,7 +9,7 @@ namespace {
 CControlBase* g_pFocusControl = nullptr;
 CControlBase* g_pCaptureControl = nullptr;
 
-IControlOwner* OwnerOf(const CControlBase* pControl) {
+widgets::ControlOwner* OwnerOf(const CControlBase* pControl) {
     if (pControl == nullptr || pControl->GetManager() == nullptr)
         return nullptr;
     return pControl->GetManager()->GetOwner();
@@ -39,7 +39,7 @@ bool SetCaptureControl(CControlBase* pControl) {
     if (pControl == nullptr)
         return false;
     g_pCaptureControl = pControl;
-    if (IControlOwner* owner = OwnerOf(pControl))
+    if (widgets::ControlOwner* owner = OwnerOf(pControl))
         owner->SetPointerGrab(true);
     return true;
 }
@@ -51,7 +51,7 @@ CControlBase* GetCaptureControl() {
 void ReleaseCaptureControl() {
     CControlBase* old = g_pCaptureControl;
     g_pCaptureControl = nullptr;
-    if (IControlOwner* owner = OwnerOf(old))
+    if (widgets::ControlOwner* owner = OwnerOf(old))
         owner->SetPointerGrab(false);
 }
 
@@ -64,7 +64,7 @@ bool CControlManager::SetHwnd(HWND hWnd) {
     if (!::IsWindow(hWnd))
         return false;
     m_hWnd = hWnd;
-    if (auto* owner = dynamic_cast<IControlOwner*>(hWnd)) {
+    if (auto* owner = dynamic_cast<widgets::ControlOwner*>(hWnd)) {
         m_pWndOwner.reset();
         m_pOwner = owner;
     } else {
@@ -74,7 +74,7 @@ bool CControlManager::SetHwnd(HWND hWnd) {
     return true;
 }
 
-bool CControlManager::SetOwner(IControlOwner* pOwner) {
+bool CControlManager::SetOwner(widgets::ControlOwner* pOwner) {
     if (pOwner == nullptr)
         return false;
     m_hWnd = nullptr;
@@ -130,7 +130,7 @@ bool CControlManager::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRES
 
 bool CControlManager::RouteMouse(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     if (g_pCaptureControl != nullptr) {
-        IControlOwner* owner = OwnerOf(g_pCaptureControl);
+        widgets::ControlOwner* owner = OwnerOf(g_pCaptureControl);
         if (owner != nullptr && !owner->HoldsPointerGrab())
             ReleaseLostCapture();
     }

@@ -20,13 +20,13 @@ public:
     CControlManager& operator=(const CControlManager&) = delete;
 
     // Binds the container to a live window; false (nothing kept) otherwise. A window that
-    // implements IControlOwner (the table view) serves as the owner itself; any other is
+    // implements widgets::ControlOwner (the table view) serves as the owner itself; any other is
     // served through WndControlOwner.
     bool SetHwnd(HWND hWnd);
     // Binds the container to an owner directly (no window); false for null.
-    bool SetOwner(IControlOwner* pOwner);
+    bool SetOwner(widgets::ControlOwner* pOwner);
     HWND GetHwnd() const { return m_hWnd; }
-    IControlOwner* GetOwner() const { return m_pOwner; }
+    widgets::ControlOwner* GetOwner() const { return m_pOwner; }
 
     // Appends to the registration order; false for null. No duplicate check.
     bool AddControl(CControlBase* pControl);
@@ -54,8 +54,8 @@ private:
     void ReleaseLostCapture();
 
     HWND m_hWnd = nullptr;
-    IControlOwner* m_pOwner = nullptr;
-    std::unique_ptr<IControlOwner> m_pWndOwner;
+    widgets::ControlOwner* m_pOwner = nullptr;
+    std::unique_ptr<widgets::ControlOwner> m_pWndOwner;
     bool m_bUseViewUpdate = true;
     std::vector<CControlBase*> m_controls;
     CControlBase* m_pHover = nullptr;

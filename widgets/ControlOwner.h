@@ -1,13 +1,15 @@
 #pragma once
-// IControlOwner: what a container of windowless controls needs from the window it lives in.
+// widgets::ControlOwner: what a container of windowless controls needs from the window it lives in.
 // The table view implements it (its repaint is the frame's whole-view update); any other CWnd
 // gets WndControlOwner. Tests use a fake that records the calls.
 
 #include "platform/system/Types.h"
 
-class IControlOwner {
+namespace widgets {
+
+class ControlOwner {
 public:
-    virtual ~IControlOwner() = default;
+    virtual ~ControlOwner() = default;
 
     // Reports a control's action: the owner receives WM_COMMAND(id, lParam), synchronously.
     virtual void SendCommand(UINT id, LPARAM lParam) = 0;
@@ -26,3 +28,5 @@ public:
     virtual void SetPointerGrab(bool /*grab*/) {}
     virtual bool HoldsPointerGrab() const { return true; }
 };
+
+}  // namespace widgets

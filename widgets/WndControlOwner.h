@@ -1,10 +1,10 @@
 #pragma once
-// WndControlOwner: IControlOwner over a plain host window.
+// WndControlOwner: widgets::ControlOwner over a plain host window.
 
 #include "platform/windowing/Wnd.h"
 #include "widgets/ControlOwner.h"
 
-class WndControlOwner : public IControlOwner {
+class WndControlOwner : public widgets::ControlOwner {
 public:
     explicit WndControlOwner(CWnd* wnd) : m_pWnd(wnd) {}
 

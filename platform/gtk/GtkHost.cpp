@@ -308,7 +308,7 @@ struct GtkCallbacks {
         const CSkinDialog::ControlState& state = dialog->Controls()[link->index];
         const bool active = gtk_toggle_button_get_active(button);
         // A radio button's release when another of its group is chosen is no click.
-        if (state.def.kind == ControlKind::RadioButton && !active)
+        if (state.def.kind == DialogControlKind::RadioButton && !active)
             return;
         if (active != state.checked)
             dialog->ClickControl(state.def.id);
@@ -644,16 +644,16 @@ void GtkHost::OnDialogBuilt(CSkinDialog& dialog) {
         GtkWidget* w = nullptr;
         const char* text = c.text.c_str();
         switch (c.def.kind) {
-            case ControlKind::PushButton:
-            case ControlKind::DefaultPushButton:
+            case DialogControlKind::PushButton:
+            case DialogControlKind::DefaultPushButton:
                 w = gtk_button_new_with_label(text);
                 g_signal_connect(w, "clicked", G_CALLBACK(GtkCallbacks::Clicked), link);
                 break;
-            case ControlKind::CheckBox:
+            case DialogControlKind::CheckBox:
                 w = gtk_check_button_new_with_label(text);
                 g_signal_connect(w, "toggled", G_CALLBACK(GtkCallbacks::Toggled), link);
                 break;
-            case ControlKind::RadioButton: {
+            case DialogControlKind::RadioButton: {
                 GtkWidget*& none = peer->radioNone[c.def.group];
                 if (none == nullptr) {
                     none = gtk_radio_button_new(nullptr);
@@ -663,28 +663,28 @@ void GtkHost::OnDialogBuilt(CSkinDialog& dialog) {
                 g_signal_connect(w, "toggled", G_CALLBACK(GtkCallbacks::Toggled), link);
                 break;
             }
-            case ControlKind::Edit:
+            case DialogControlKind::Edit:
                 w = gtk_entry_new();
                 gtk_entry_set_text(GTK_ENTRY(w), text);
                 gtk_editable_set_editable(GTK_EDITABLE(w), !c.def.readOnly);
                 g_signal_connect(w, "changed", G_CALLBACK(GtkCallbacks::Changed), link);
                 break;
-            case ControlKind::Static:
+            case DialogControlKind::Static:
                 w = gtk_label_new(text);
                 gtk_label_set_xalign(GTK_LABEL(w), 0.0f);
                 gtk_label_set_line_wrap(GTK_LABEL(w), TRUE);
                 break;
-            case ControlKind::Line:
+            case DialogControlKind::Line:
                 w = gtk_separator_new(GTK_ORIENTATION_HORIZONTAL);
                 break;
         }
         if (w == nullptr)
             continue;
-        const int height = c.def.kind == ControlKind::Line ? 2 : c.rect.Height();
+        const int height = c.def.kind == DialogControlKind::Line ? 2 : c.rect.Height();
         gtk_widget_set_size_request(w, std::max(1, c.rect.Width()), std::max(1, height));
         gtk_fixed_put(GTK_FIXED(peer->container), w, c.rect.left, c.rect.top);
         peer->controls[i] = w;
-        if (c.def.kind == ControlKind::DefaultPushButton)
+        if (c.def.kind == DialogControlKind::DefaultPushButton)
             gtk_widget_set_can_default(w, TRUE);
         SyncControl(*peer, i);
     }
@@ -703,32 +703,32 @@ void GtkHost::SyncControl(GtkPeer& peer, std::size_t index) {
     const CSkinDialog::ControlState& c = controls[index];
     peer.syncing = true;
     switch (c.def.kind) {
-        case ControlKind::PushButton:
-        case ControlKind::DefaultPushButton:
-        case ControlKind::CheckBox:
-        case ControlKind::RadioButton:
+        case DialogControlKind::PushButton:
+        case DialogControlKind::DefaultPushButton:
+        case DialogControlKind::CheckBox:
+        case DialogControlKind::RadioButton:
             if (c.text != gtk_button_get_label(GTK_BUTTON(w))) {
                 gtk_button_set_label(GTK_BUTTON(w), c.text.c_str());
             }
             break;
-        case ControlKind::Edit:
+        case DialogControlKind::Edit:
             if (c.text != gtk_entry_get_text(GTK_ENTRY(w))) {
                 gtk_entry_set_text(GTK_ENTRY(w), c.text.c_str());
             }
             break;
-        case ControlKind::Static:
+        case DialogControlKind::Static:
             gtk_label_set_text(GTK_LABEL(w), c.text.c_str());
             break;
-        case ControlKind::Line:
+        case DialogControlKind::Line:
             break;
     }
-    if (c.def.kind == ControlKind::CheckBox) {
+    if (c.def.kind == DialogControlKind::CheckBox) {
         gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(w), c.checked);
     }
     gtk_widget_set_visible(w, c.visible);
     gtk_widget_set_sensitive(w, c.enabled);
     peer.syncing = false;
-    if (c.def.kind == ControlKind::RadioButton)
+    if (c.def.kind == DialogControlKind::RadioButton)
         SyncRadioGroup(peer, c.def.group);
 }
 
@@ -737,8 +737,8 @@ void GtkHost::SyncRadioGroup(GtkPeer& peer, int group) {
     const auto& controls = dialog.Controls();
     GtkWidget* checked = nullptr;
     for (std::size_t i = 0; i < controls.size() && i < peer.controls.size(); ++i) {
-        if (controls[i].def.kind == ControlKind::RadioButton && controls[i].def.group == group &&
-            controls[i].checked) {
+        if (controls[i].def.kind == DialogControlKind::RadioButton &&
+            controls[i].def.group == group && controls[i].checked) {
             checked = peer.controls[i];
         }
     }

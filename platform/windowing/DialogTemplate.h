@@ -9,7 +9,7 @@
 
 namespace platform {
 
-enum class ControlKind {
+enum class DialogControlKind {
     PushButton,
     DefaultPushButton,  // pressed by Enter
     CheckBox,           // automatic: a click toggles it
@@ -24,7 +24,7 @@ constexpr int kNoControlId = -1;
 
 struct DialogControl {
     int id = kNoControlId;
-    ControlKind kind = ControlKind::Static;
+    DialogControlKind kind = DialogControlKind::Static;
     std::string text;
     int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
     int group = 0;                     // radio buttons of one group exclude each other

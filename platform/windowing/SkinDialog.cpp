@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/graphics/DC.h"
-#include "platform/windowing/DialogControl.h"
+#include "platform/windowing/BoundControl.h"
 #include "platform/windowing/Host.h"
 
-using platform::ControlKind;
+using platform::DialogControlKind;
 
 CSkinDialog::CSkinDialog(UINT idd, CWnd* parent) : m_idd(idd), m_parentWnd(parent) {}
 
@@ -45,7 +45,7 @@ bool CSkinDialog::Initialise() {
 
 void CSkinDialog::BuildControls() {
     m_controls.clear();
-    for (CDialogControl* control : m_bound)
+    for (platform::BoundControl* control : m_bound)
         control->Unbind();
     m_bound.clear();
     for (const platform::DialogControl& def : m_template.controls) {
@@ -131,7 +131,7 @@ UINT CSkinDialog::IsDlgButtonChecked(int id) const {
 
 void CSkinDialog::CheckRadioButton(int first, int last, int id) {
     for (ControlState& c : m_controls) {
-        if (c.def.kind != ControlKind::RadioButton || c.def.id < first || c.def.id > last)
+        if (c.def.kind != DialogControlKind::RadioButton || c.def.id < first || c.def.id > last)
             continue;
         const bool checked = c.def.id == id;
         if (c.checked != checked) {
@@ -143,7 +143,7 @@ void CSkinDialog::CheckRadioButton(int first, int last, int id) {
 
 int CSkinDialog::GetCheckedRadioButton(int first, int last) const {
     for (const ControlState& c : m_controls) {
-        if (c.def.kind == ControlKind::RadioButton && c.checked && c.def.id >= first &&
+        if (c.def.kind == DialogControlKind::RadioButton && c.checked && c.def.id >= first &&
             c.def.id <= last) {
             return c.def.id;
         }
@@ -190,7 +190,7 @@ bool CSkinDialog::IsDlgItemEnabled(int id) const {
     return c != nullptr && c->enabled;
 }
 
-void CSkinDialog::BindControl(int id, CDialogControl& control) {
+void CSkinDialog::BindControl(int id, platform::BoundControl& control) {
     control.Bind(this, id);
     m_bound.push_back(&control);
 }
@@ -200,13 +200,13 @@ bool CSkinDialog::ClickControl(int id) {
     if (c == nullptr || !c->visible || !c->enabled)
         return false;
     switch (c->def.kind) {
-        case ControlKind::CheckBox:
+        case DialogControlKind::CheckBox:
             c->checked = !c->checked;
             NotifyChanged(id);
             break;
-        case ControlKind::RadioButton:
+        case DialogControlKind::RadioButton:
             for (ControlState& other : m_controls) {
-                if (&other != c && other.def.kind == ControlKind::RadioButton &&
+                if (&other != c && other.def.kind == DialogControlKind::RadioButton &&
                     other.def.group == c->def.group && other.checked) {
                     other.checked = false;
                     NotifyChanged(other.def.id);
@@ -217,8 +217,8 @@ bool CSkinDialog::ClickControl(int id) {
                 NotifyChanged(id);
             }
             break;
-        case ControlKind::PushButton:
-        case ControlKind::DefaultPushButton:
+        case DialogControlKind::PushButton:
+        case DialogControlKind::DefaultPushButton:
             break;
         default:
             return false;
@@ -229,7 +229,7 @@ bool CSkinDialog::ClickControl(int id) {
 
 bool CSkinDialog::TypeText(int id, const std::string& text) {
     ControlState* c = Find(id);
-    if (c == nullptr || c->def.kind != ControlKind::Edit || c->def.readOnly || !c->enabled ||
+    if (c == nullptr || c->def.kind != DialogControlKind::Edit || c->def.readOnly || !c->enabled ||
         !c->visible) {
         return false;
     }
@@ -243,7 +243,7 @@ bool CSkinDialog::TypeText(int id, const std::string& text) {
 
 int CSkinDialog::GetDefaultButton() const {
     for (const ControlState& c : m_controls) {
-        if (c.def.kind == ControlKind::DefaultPushButton)
+        if (c.def.kind == DialogControlKind::DefaultPushButton)
             return c.def.id;
     }
     return 0;

@@ -11,7 +11,9 @@
 #include "platform/windowing/Wnd.h"
 
 class CDC;
-class CDialogControl;
+namespace platform {
+class BoundControl;
+}  // namespace platform
 
 class CSkinDialog : public CWnd {
 public:
@@ -70,7 +72,7 @@ public:
     void EnableDlgItem(int id, bool enable);
     bool IsDlgItemEnabled(int id) const;
     const std::vector<ControlState>& Controls() const { return m_controls; }
-    void BindControl(int id, CDialogControl& control);
+    void BindControl(int id, platform::BoundControl& control);
 
     // What the user does (the desktop host's widgets, or a test): a click on a visible, enabled
     // button, check box or radio button updates its state as an automatic control does and sends
@@ -96,7 +98,7 @@ private:
     CWnd* m_parentWnd;
     platform::DialogTemplate m_template;
     std::vector<ControlState> m_controls;
-    std::vector<CDialogControl*> m_bound;
+    std::vector<platform::BoundControl*> m_bound;
     bool m_modal = false;
     bool m_endRequested = false;
     int m_result = -1;

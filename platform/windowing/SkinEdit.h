@@ -1,6 +1,6 @@
 #pragma once
 // CSkinEdit: a skinned edit field of a dialog, bound to its control by id.
 
-#include "platform/windowing/DialogControl.h"
+#include "platform/windowing/BoundControl.h"
 
-class CSkinEdit : public CDialogControl {};
+class CSkinEdit : public platform::BoundControl {};

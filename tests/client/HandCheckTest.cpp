@@ -11,6 +11,7 @@ using testcards::Cards;
 TEST(HandCheck, RefusesWhatNoDealHolds) {
     EXPECT_EQ(CheckDealtHand(Cards("H5 H5 S5 RR rr RR rr")), "");
     EXPECT_EQ(CheckDealtHand({}), "");
+    EXPECT_EQ(CheckDealtHand(CCardList(27)), "") << "27 hidden cards";
 
     CCardList twice = Cards("S9 H9");
     twice.push_back(twice[0]);

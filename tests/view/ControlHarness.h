@@ -11,7 +11,7 @@
 #include "widgets/ControlManager.h"
 #include "widgets/ControlOwner.h"
 
-class FakeControlOwner : public IControlOwner {
+class FakeControlOwner : public widgets::ControlOwner {
 public:
     void SendCommand(UINT id, LPARAM lParam) override { commands.push_back({id, lParam}); }
     void RequestRepaint() override { ++repaints; }

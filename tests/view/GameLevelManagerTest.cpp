@@ -23,7 +23,7 @@ TEST(GameLevelManagerTest, MissingLibraryGivesNoComponent) {
 
 #ifdef MORVELT_TEST_PLUGIN
 TEST(GameLevelManagerTest, CreatesTheComponentAndReleasesIt) {
-    static const tagInterfaceID iid = {1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
+    static const view::InterfaceId iid = {1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
     CTempldateHelper<ITestComponent> helper(&iid, 0x01010100, MORVELT_TEST_PLUGIN,
                                             "CreateGameRankManager");
     ASSERT_TRUE(helper.CreateInstance());

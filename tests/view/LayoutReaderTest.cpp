@@ -13,7 +13,7 @@
 namespace {
 
 // Records what the layout does to the view's controls.
-struct RecordingTarget : ILayoutTarget {
+struct RecordingTarget : view::LayoutTarget {
     struct Anchor {
         int x, y, h, v;
         bool columns;
@@ -22,7 +22,7 @@ struct RecordingTarget : ILayoutTarget {
     std::map<UINT, CPoint> moved;
     std::map<UINT, Anchor> anchors;
     std::map<UINT, std::vector<int>> spacing;
-    std::vector<std::tuple<EndPanel, int, int>> panels;
+    std::vector<std::tuple<view::EndPanel, int, int>> panels;
     std::map<int, CPoint> sprites;
     int cacheReleases = 0;
     int shakeSpace = -1;
@@ -37,16 +37,18 @@ struct RecordingTarget : ILayoutTarget {
     void SetColumnSpacing(UINT id, int a, int b, int c, int d) override {
         ++calls, spacing[id] = {a, b, c, d};
     }
-    void MoveEndPanel(EndPanel p, int x, int y) override { ++calls, panels.emplace_back(p, x, y); }
+    void MoveEndPanel(view::EndPanel p, int x, int y) override {
+        ++calls, panels.emplace_back(p, x, y);
+    }
     void SetSpritePos(int id, int x, int y) override { ++calls, sprites[id] = {x, y}; }
     void SetShakeSpace(int n) override { ++calls, shakeSpace = n; }
     void SetShakeSource(CPoint pt) override { ++calls, shakeSrc = pt; }
 };
 
 struct Layout {
-    tagLayoutPoints pts;
+    view::LayoutPoints pts;
     RecordingTarget target;
-    LayoutResult result = LayoutResult::NotLoaded;
+    view::LayoutResult result = view::LayoutResult::NotLoaded;
 };
 
 Layout RunLayout(const std::string& normal,
@@ -61,15 +63,15 @@ Layout RunLayout(const std::string& normal,
                             "</Normal><ShakeSet><ShakeSpace Value=\"5\"/><SrcPos x=\"7\" "
                             "y=\"7\"/></ShakeSet></View>";
     EXPECT_TRUE(xml.SetDoc(doc));
-    tagLayoutContext ctx{w, h, mode, dir, {}};
-    out.result = CLayoutReader::Apply(xml, ctx, out.pts, out.target);
+    view::LayoutContext ctx{w, h, mode, dir, {}};
+    out.result = view::LayoutReader::Apply(xml, ctx, out.pts, out.target);
     return out;
 }
 
 TEST(LayoutReaderTest, EmptyNormalGivesTheSeatDefaults) {
     const Layout l = RunLayout("");
-    ASSERT_EQ(l.result, LayoutResult::Applied);
-    const tagLayoutPoints& p = l.pts;
+    ASSERT_EQ(l.result, view::LayoutResult::Applied);
+    const view::LayoutPoints& p = l.pts;
     // View seat 3 sits on the right and 1 on the left in seat direction 0.
     EXPECT_EQ(p.m_ptShow[0], CPoint(370, 6));
     EXPECT_EQ(p.m_ptShow[3], CPoint(734, 261));
@@ -122,7 +124,7 @@ TEST(LayoutReaderTest, SeatDirectionDecidesWhichSeatASideOccurrenceMoves) {
     RecordingTarget t;
     CMarkup xml;
     ASSERT_TRUE(xml.SetDoc("<View KindID=\"107\"><Normal/></View>"));
-    CLayoutReader::Apply(xml, {800, 600, 0, 0, {}}, none.pts, t);
+    view::LayoutReader::Apply(xml, {800, 600, 0, 0, {}}, none.pts, t);
     EXPECT_EQ(none.pts.m_ptCartBombKing[1], CPoint(1, 1));
 }
 
@@ -164,10 +166,10 @@ TEST(LayoutReaderTest, ControlsAndPointsFollowTheirFormulas) {
     EXPECT_EQ(t.moved.at(139), CPoint(416, 326));
     EXPECT_EQ(t.moved.at(137), CPoint(700, 106));  // measured from W, not from right
     ASSERT_EQ(t.panels.size(), 7u);
-    EXPECT_EQ(t.panels[0], std::make_tuple(EndPanel::EndInfo, 206, 206));
-    EXPECT_EQ(t.panels[2], std::make_tuple(EndPanel::HistoryInfo, 174, 86));
-    EXPECT_EQ(t.panels[5], std::make_tuple(EndPanel::TreasureEnd, 246, 186));
-    EXPECT_EQ(t.panels[6], std::make_tuple(EndPanel::FalmoEnd, 206, 206));
+    EXPECT_EQ(t.panels[0], std::make_tuple(view::EndPanel::EndInfo, 206, 206));
+    EXPECT_EQ(t.panels[2], std::make_tuple(view::EndPanel::HistoryInfo, 174, 86));
+    EXPECT_EQ(t.panels[5], std::make_tuple(view::EndPanel::TreasureEnd, 246, 186));
+    EXPECT_EQ(t.panels[6], std::make_tuple(view::EndPanel::FalmoEnd, 206, 206));
     EXPECT_EQ(l.pts.m_ptTitle, CPoint(3, 306));
     EXPECT_EQ(l.pts.m_nBaseHeight, 406);           // x is not read
     EXPECT_EQ(t.moved.at(106), CPoint(706, 486));  // mode 0: sort above trust
@@ -202,21 +204,22 @@ TEST(LayoutReaderTest, TableModeMovesTheStartAndSideButtons) {
 TEST(LayoutReaderTest, RefusedAndBrokenFilesChangeNothing) {
     Layout refused =
         RunLayout(R"(<Show x="50" y="50"/><BaseHeight y="-1"/>)", 0, 0, 800, 600, "106");
-    EXPECT_EQ(refused.result, LayoutResult::Refused);
+    EXPECT_EQ(refused.result, view::LayoutResult::Refused);
     EXPECT_EQ(refused.target.calls, 0);
     EXPECT_EQ(refused.pts.m_ptShow[0], CPoint());
-    EXPECT_EQ(RunLayout("", 0, 0, 800, 600, "").result, LayoutResult::Refused);
+    EXPECT_EQ(RunLayout("", 0, 0, 800, 600, "").result, view::LayoutResult::Refused);
 
-    tagLayoutPoints pts;
+    view::LayoutPoints pts;
     RecordingTarget t;
-    EXPECT_EQ(CLayoutReader::Apply(std::string("/nonexistent/viewConfig.xml"), {}, pts, t),
-              LayoutResult::NotLoaded);
+    EXPECT_EQ(view::LayoutReader::Apply(std::string("/nonexistent/viewConfig.xml"), {}, pts, t),
+              view::LayoutResult::NotLoaded);
     EXPECT_EQ(t.calls, 0);
 
     // Without a View element Normal is read at the top level.
     CMarkup xml;
     ASSERT_TRUE(xml.SetDoc(R"(<Normal><BaseHeight y="-10"/></Normal>)"));
-    EXPECT_EQ(CLayoutReader::Apply(xml, {800, 600, 0, 0, {}}, pts, t), LayoutResult::Applied);
+    EXPECT_EQ(view::LayoutReader::Apply(xml, {800, 600, 0, 0, {}}, pts, t),
+              view::LayoutResult::Applied);
     EXPECT_EQ(pts.m_nBaseHeight, 596);
 
     // Huge values are clamped instead of overflowing.
@@ -225,12 +228,12 @@ TEST(LayoutReaderTest, RefusedAndBrokenFilesChangeNothing) {
 }
 
 TEST(LayoutReaderTest, FileFollowsTableModeAndTVFlag) {
-    EXPECT_STREQ(CLayoutReader::FileName(3, true), "viewConfig_varlo.xml");
-    EXPECT_STREQ(CLayoutReader::FileName(3, false), "viewConfig.xml");
+    EXPECT_STREQ(view::LayoutReader::FileName(3, true), "viewConfig_varlo.xml");
+    EXPECT_STREQ(view::LayoutReader::FileName(3, false), "viewConfig.xml");
     for (DWORD mode : {4u, 5u, 6u, 7u})
-        EXPECT_STREQ(CLayoutReader::FileName(mode, true), "viewConfig_Pelmo.xml");
+        EXPECT_STREQ(view::LayoutReader::FileName(mode, true), "viewConfig_Pelmo.xml");
     for (DWORD mode : {0u, 1u, 2u, 8u})
-        EXPECT_STREQ(CLayoutReader::FileName(mode, true), "viewConfig.xml");
+        EXPECT_STREQ(view::LayoutReader::FileName(mode, true), "viewConfig.xml");
 }
 
 // The shipped layout files: every element present in lookup order, and every point on the
@@ -317,12 +320,12 @@ TEST_P(ShippedLayoutTest, ListsEveryElementInLookupOrder) {
 
 TEST_P(ShippedLayoutTest, KeepsEverythingOnTheTable) {
     for (CSize size : {CSize(1024, 768), CSize(1280, 800)}) {
-        tagLayoutPoints pts;
+        view::LayoutPoints pts;
         RecordingTarget t;
         const std::string path = std::string(MORVELT_SOURCE_DIR) + "/assets/" + GetParam();
         const DWORD mode = std::string(GetParam()).find("Pelmo") != std::string::npos ? 4 : 0;
-        ASSERT_EQ(CLayoutReader::Apply(path, {size.cx, size.cy, mode, 0, {300, 120}}, pts, t),
-                  LayoutResult::Applied);
+        ASSERT_EQ(view::LayoutReader::Apply(path, {size.cx, size.cy, mode, 0, {300, 120}}, pts, t),
+                  view::LayoutResult::Applied);
         const CRect table(0, 0, size.cx + 12, size.cy + 12);
         auto inside = [&](CPoint pt) { return table.PtInRect(pt); };
         for (int s = 0; s < 4; ++s) {

@@ -11,7 +11,7 @@
 #include "widgets/ControlManager.h"
 #include "widgets/ControlOwner.h"
 
-class FakeOwner : public IControlOwner {
+class FakeOwner : public widgets::ControlOwner {
 public:
     std::vector<std::pair<UINT, LPARAM>> commands;
     int repaints = 0;

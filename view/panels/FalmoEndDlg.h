@@ -8,7 +8,7 @@
 #include "view/panels/PanelRecords.h"
 #include "view/panels/UIPanel.h"
 
-class CFalmoEndDlg : public CCountdownPanel {
+class CFalmoEndDlg : public view::CountdownPanel {
 public:
     CFalmoEndDlg() = default;
     ~CFalmoEndDlg() override = default;

@@ -3,17 +3,17 @@
 #include "view/panels/PanelDraw.h"
 #include "view/panels/PanelIds.h"
 
-bool CMatchEndPanel::Create(CControlManager* pManager,
-                            const char* name,
-                            const CRect& rc,
-                            bool bVisible,
-                            UINT id) {
+bool view::MatchEndPanel::Create(CControlManager* pManager,
+                                 const char* name,
+                                 const CRect& rc,
+                                 bool bVisible,
+                                 UINT id) {
     return CreatePanel(pManager, name, rc, bVisible, id,
                        {{&m_btStop, IDC_LEAVE}, {&m_btContinue, IDC_CONTINUE}},
                        /*keepName=*/false);
 }
 
-void CMatchEndPanel::LoadImages(const std::string& folder) {
+void view::MatchEndPanel::LoadImages(const std::string& folder) {
     LoadPicture(m_imgBG, folder, "BG.png");
     LoadPicture(m_imgWin, folder, "Win.png");
     LoadPicture(m_imgLost, folder, "Lost.png");
@@ -22,16 +22,20 @@ void CMatchEndPanel::LoadImages(const std::string& folder) {
     SizeTo(m_imgBG);
 }
 
-void CMatchEndPanel::Layout() {
+void view::MatchEndPanel::Layout() {
     m_btContinue.MoveTo(Left() + 207, Top() + m_nButtonsTop);
     m_btStop.MoveTo(Left() + 36, Top() + m_nButtonsTop);
 }
 
-void CMatchEndPanel::SetData(const tagMatchEndInfo* pInfo) {
+void view::MatchEndPanel::SetData(const tagMatchEndInfo* pInfo) {
     if (pInfo != nullptr)
         m_MatchEndInfo = *pInfo;
 }
 
-void CMatchEndPanel::DrawLine(CDC* pDC, const std::string& s, platform::Color color, int x, int y) {
+void view::MatchEndPanel::DrawLine(CDC* pDC,
+                                   const std::string& s,
+                                   platform::Color color,
+                                   int x,
+                                   int y) {
     panel::DrawOutlineText(pDC, s, color, panel::kBlack, x, y, false, platform::TextAlign::Left);
 }

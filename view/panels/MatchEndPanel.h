@@ -1,5 +1,5 @@
 #pragma once
-// CMatchEndPanel: what the two match-result panels share: the match record and the fled chair,
+// view::MatchEndPanel: what the two match-result panels share: the match record and the fled chair,
 // the background with its win and lost pictures, and the buttons 203 continue and 204 leave on
 // one row.
 
@@ -8,9 +8,11 @@
 #include "view/panels/PanelRecords.h"
 #include "view/panels/UIPanel.h"
 
-class CMatchEndPanel : public CUIPanel {
+namespace view {
+
+class MatchEndPanel : public view::UIPanel {
 public:
-    ~CMatchEndPanel() override = default;
+    ~MatchEndPanel() override = default;
 
     bool Create(CControlManager* pManager,
                 const char* name,
@@ -35,7 +37,7 @@ public:
 
 protected:
     // The buttons stand this far below the panel's top.
-    explicit CMatchEndPanel(int buttonsTop) : m_nButtonsTop(buttonsTop) {}
+    explicit MatchEndPanel(int buttonsTop) : m_nButtonsTop(buttonsTop) {}
 
     // One line of outlined, left-aligned text.
     static void DrawLine(CDC* pDC, const std::string& s, platform::Color color, int x, int y);
@@ -46,3 +48,5 @@ protected:
 private:
     int m_nButtonsTop;
 };
+
+}  // namespace view

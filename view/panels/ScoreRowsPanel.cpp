@@ -2,10 +2,10 @@
 
 #include "view/panels/PanelDraw.h"
 
-void CScoreRowsPanel::LoadRowImages(const std::string& folder,
-                                    const char* back,
-                                    const char* goOn,
-                                    const char* quit) {
+void view::ScoreRowsPanel::LoadRowImages(const std::string& folder,
+                                         const char* back,
+                                         const char* goOn,
+                                         const char* quit) {
     LoadPicture(m_imgBack, folder, back);
     LoadPicture(m_imgWin, folder, "win.png");
     LoadPicture(m_imgLost, folder, "lost.png");
@@ -16,7 +16,7 @@ void CScoreRowsPanel::LoadRowImages(const std::string& folder,
     SizeTo(m_imgBack);
 }
 
-const CSkinImage& CScoreRowsPanel::ResultIcon(LONGLONG score) const {
+const CSkinImage& view::ScoreRowsPanel::ResultIcon(LONGLONG score) const {
     if (score > 0)
         return m_imgWin;
     if (!m_bRunIcon)
@@ -24,6 +24,6 @@ const CSkinImage& CScoreRowsPanel::ResultIcon(LONGLONG score) const {
     return score < 0 ? m_imgRun : m_imgWin;
 }
 
-platform::Color CScoreRowsPanel::ScoreColor(LONGLONG score) {
+platform::Color view::ScoreRowsPanel::ScoreColor(LONGLONG score) {
     return score > 0 ? panel::kYellow : panel::kWhite;
 }

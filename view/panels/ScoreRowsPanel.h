@@ -1,5 +1,5 @@
 #pragma once
-// CScoreRowsPanel: what the end panels with one score row per chair share: the background, the
+// view::ScoreRowsPanel: what the end panels with one score row per chair share: the background, the
 // win, lost and run icons, the count-down digits, the go-on and quit buttons, where the rows and
 // the count-down stand, and whether a player fled this hand.
 
@@ -7,9 +7,11 @@
 
 #include "view/panels/UIPanel.h"
 
-class CScoreRowsPanel : public CCountdownPanel {
+namespace view {
+
+class ScoreRowsPanel : public view::CountdownPanel {
 public:
-    ~CScoreRowsPanel() override = default;
+    ~ScoreRowsPanel() override = default;
 
     CSkinImage m_imgBack;
     CSkinImage m_imgNum;
@@ -20,7 +22,7 @@ public:
     CUIButton m_btQuit;
 
 protected:
-    CScoreRowsPanel() = default;
+    ScoreRowsPanel() = default;
 
     // The given background and buttons, "win.png", "lost.png", "run.png" and "num.png" from the
     // folder; the panel takes the background's size.
@@ -37,3 +39,5 @@ protected:
     CPoint m_ptCountdown;
     bool m_bRunIcon = false;
 };
+
+}  // namespace view

@@ -8,7 +8,7 @@
 #include "view/panels/PanelRecords.h"
 #include "view/panels/ScoreRowsPanel.h"
 
-class CUIEndInfo : public CScoreRowsPanel {
+class CUIEndInfo : public view::ScoreRowsPanel {
 public:
     CUIEndInfo() = default;
     ~CUIEndInfo() override = default;

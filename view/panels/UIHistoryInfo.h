@@ -9,7 +9,7 @@
 #include "view/panels/PanelRecords.h"
 #include "view/panels/UIPanel.h"
 
-class CUIHistoryInfo : public CUIPanel {
+class CUIHistoryInfo : public view::UIPanel {
 public:
     CUIHistoryInfo() = default;
     ~CUIHistoryInfo() override = default;

@@ -5,10 +5,10 @@
 using panel::kWhite;
 using panel::kYellow;
 
-CUIMatchEnd::CUIMatchEnd() : CMatchEndPanel(203), m_strNote("钻石会员才可获得晋级资格") {}
+CUIMatchEnd::CUIMatchEnd() : view::MatchEndPanel(203), m_strNote("钻石会员才可获得晋级资格") {}
 
 void CUIMatchEnd::LoadImages(const std::string& folder) {
-    CMatchEndPanel::LoadImages(folder);
+    view::MatchEndPanel::LoadImages(folder);
     LoadPicture(m_imgDraw, folder, "Draw.png");
 }
 

@@ -7,7 +7,7 @@
 
 #include "view/panels/MatchEndPanel.h"
 
-class CUIMatchEnd : public CMatchEndPanel {
+class CUIMatchEnd : public view::MatchEndPanel {
 public:
     CUIMatchEnd();
     ~CUIMatchEnd() override = default;

@@ -5,9 +5,9 @@
 
 #include "view/panels/MatchEndPanel.h"
 
-class CUIOstrelMatchEnd : public CMatchEndPanel {
+class CUIOstrelMatchEnd : public view::MatchEndPanel {
 public:
-    CUIOstrelMatchEnd() : CMatchEndPanel(183) {}
+    CUIOstrelMatchEnd() : view::MatchEndPanel(183) {}
     ~CUIOstrelMatchEnd() override = default;
 
     void Draw(CDC* pDC) override;

@@ -2,15 +2,15 @@
 
 #include "widgets/ControlManager.h"
 
-CUIPanel::CUIPanel() : CControlBase(CK_CUSTOM) {}
+view::UIPanel::UIPanel() : CControlBase(CK_CUSTOM) {}
 
-bool CUIPanel::CreatePanel(CControlManager* pManager,
-                           const char* name,
-                           const CRect& rc,
-                           bool visible,
-                           UINT id,
-                           std::initializer_list<std::pair<CUIButton*, UINT>> buttons,
-                           bool keepName) {
+bool view::UIPanel::CreatePanel(CControlManager* pManager,
+                                const char* name,
+                                const CRect& rc,
+                                bool visible,
+                                UINT id,
+                                std::initializer_list<std::pair<CUIButton*, UINT>> buttons,
+                                bool keepName) {
     if (name != nullptr && keepName)
         m_strName = name;
     if (!Register(pManager, id, rc, visible))
@@ -22,30 +22,30 @@ bool CUIPanel::CreatePanel(CControlManager* pManager,
     return true;
 }
 
-void CUIPanel::ShowButtons(bool show) {
+void view::UIPanel::ShowButtons(bool show) {
     for (CUIButton* button : m_buttons)
         button->SetVisible(show);
 }
 
-void CUIPanel::Show(bool show) {
+void view::UIPanel::Show(bool show) {
     ShowButtons(show);
     SetVisible(show);
 }
 
-void CUIPanel::LoadPicture(CSkinImage& image, const std::string& folder, const char* file) {
+void view::UIPanel::LoadPicture(CSkinImage& image, const std::string& folder, const char* file) {
     image.Destroy();
     image.LoadFromFile(folder + "\\" + file);
 }
 
-void CUIPanel::LoadButton(CUIButton& button, const std::string& folder, const char* file) {
+void view::UIPanel::LoadButton(CUIButton& button, const std::string& folder, const char* file) {
     button.LoadImageFile((folder + "\\" + file).c_str());
 }
 
-void CUIPanel::SizeTo(const CSkinImage& background) {
+void view::UIPanel::SizeTo(const CSkinImage& background) {
     SetRect(CRect(0, 0, background.GetWidth(), background.GetHeight()), true);
 }
 
-void CCountdownPanel::SetCountdown(int seconds) {
+void view::CountdownPanel::SetCountdown(int seconds) {
     m_nCountdown = seconds;
     Invalidate();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// CUIPanel: what the end-of-hand panels share. A panel is a windowless control that takes no
+// view::UIPanel: what the end-of-hand panels share. A panel is a windowless control that takes no
 // mouse input (a click on its background falls through to what lies below), draws a background
 // picture and its content, and owns buttons registered in the same container right after it,
 // so that they are hit first and drawn on top.
@@ -16,9 +16,11 @@
 
 class CControlManager;
 
-class CUIPanel : public CControlBase {
+namespace view {
+
+class UIPanel : public CControlBase {
 public:
-    ~CUIPanel() override = default;
+    ~UIPanel() override = default;
 
     const std::string& GetName() const { return m_strName; }
 
@@ -28,7 +30,7 @@ public:
     void Show(bool show);
 
 protected:
-    CUIPanel();
+    UIPanel();
 
     // Registers the panel, then each button (hidden, empty rectangle) in the order given.
     // The name is kept when given and keepName is set.
@@ -55,14 +57,16 @@ private:
 };
 
 // A panel that shows a count-down of seconds from its digit strip.
-class CCountdownPanel : public CUIPanel {
+class CountdownPanel : public view::UIPanel {
 public:
     // Stores the seconds to show (0 shows nothing) and repaints.
     void SetCountdown(int seconds);
     int GetCountdown() const { return m_nCountdown; }
 
 protected:
-    CCountdownPanel() = default;
+    CountdownPanel() = default;
 
     int m_nCountdown = 0;
 };
+
+}  // namespace view

@@ -9,7 +9,7 @@
 #include "view/panels/PanelRecords.h"
 #include "view/panels/ScoreRowsPanel.h"
 
-class CUIPelmoEndInfo : public CScoreRowsPanel {
+class CUIPelmoEndInfo : public view::ScoreRowsPanel {
 public:
     CUIPelmoEndInfo();
     ~CUIPelmoEndInfo() override = default;

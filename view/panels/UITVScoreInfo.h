@@ -7,7 +7,7 @@
 
 #include "view/panels/UIPanel.h"
 
-class CUITVScoreInfo : public CUIPanel {
+class CUITVScoreInfo : public view::UIPanel {
 public:
     CUITVScoreInfo() = default;
     ~CUITVScoreInfo() override = default;

@@ -8,7 +8,7 @@
 
 #include "view/panels/ScoreRowsPanel.h"
 
-class CUITreasureEndInfo : public CScoreRowsPanel {
+class CUITreasureEndInfo : public view::ScoreRowsPanel {
 public:
     CUITreasureEndInfo() = default;
     ~CUITreasureEndInfo() override = default;

@@ -412,11 +412,11 @@ TEST_F(GtkHostTest, DialogControlsAreRealGtkWidgetsKeptInStep) {
     t.cy = 145;
     t.title = "牌局保存提示";
     t.controls = {
-        {IDOK, platform::ControlKind::DefaultPushButton, "确定", 45, 110, 50, 14},
-        {1019, platform::ControlKind::RadioButton, "保存此次", 16, 44, 195, 18, 1},
-        {1020, platform::ControlKind::RadioButton, "提醒我", 15, 62, 176, 27, 1},
-        {1004, platform::ControlKind::CheckBox, "游戏音效", 25, 20, 48, 10},
-        {1006, platform::ControlKind::Edit, "", 79, 90, 97, 15},
+        {IDOK, platform::DialogControlKind::DefaultPushButton, "确定", 45, 110, 50, 14},
+        {1019, platform::DialogControlKind::RadioButton, "保存此次", 16, 44, 195, 18, 1},
+        {1020, platform::DialogControlKind::RadioButton, "提醒我", 15, 62, 176, 27, 1},
+        {1004, platform::DialogControlKind::CheckBox, "游戏音效", 25, 20, 48, 10},
+        {1006, platform::DialogControlKind::Edit, "", 79, 90, 97, 15},
     };
     dlg.SetTemplate(t);
     ASSERT_TRUE(dlg.Create());

@@ -11,7 +11,7 @@
 
 namespace {
 
-using platform::ControlKind;
+using platform::DialogControlKind;
 
 // Shaped like the game's options dialog: two radio groups, check boxes, an edit field, a hidden
 // button and OK / Cancel.
@@ -21,18 +21,18 @@ platform::DialogTemplate OptionsTemplate() {
     t.cy = 269;
     t.title = "游戏配置";
     t.controls = {
-        {IDOK, ControlKind::DefaultPushButton, "确定", 63, 247, 47, 14},
-        {IDCANCEL, ControlKind::PushButton, "取消", 153, 247, 47, 14},
-        {platform::kNoControlId, ControlKind::Static, "声音设置", 12, 26, 33, 8},
-        {1004, ControlKind::CheckBox, "游戏音效", 25, 40, 48, 10},
-        {1009, ControlKind::PushButton, "...", 213, 40, 20, 14, 0, true},
-        {1003, ControlKind::RadioButton, "逆时针", 25, 105, 40, 10, 1},
-        {1002, ControlKind::RadioButton, "顺时针", 86, 106, 40, 10, 1},
-        {1010, ControlKind::RadioButton, "自动", 86, 177, 32, 10, 2},
-        {1011, ControlKind::RadioButton, "提示", 139, 177, 32, 10, 2},
-        {1013, ControlKind::RadioButton, "不保存", 183, 177, 40, 10, 2},
-        {1006, ControlKind::Edit, "", 79, 225, 97, 15},
-        {platform::kNoControlId, ControlKind::Line, "", 51, 30, 190, 1},
+        {IDOK, DialogControlKind::DefaultPushButton, "确定", 63, 247, 47, 14},
+        {IDCANCEL, DialogControlKind::PushButton, "取消", 153, 247, 47, 14},
+        {platform::kNoControlId, DialogControlKind::Static, "声音设置", 12, 26, 33, 8},
+        {1004, DialogControlKind::CheckBox, "游戏音效", 25, 40, 48, 10},
+        {1009, DialogControlKind::PushButton, "...", 213, 40, 20, 14, 0, true},
+        {1003, DialogControlKind::RadioButton, "逆时针", 25, 105, 40, 10, 1},
+        {1002, DialogControlKind::RadioButton, "顺时针", 86, 106, 40, 10, 1},
+        {1010, DialogControlKind::RadioButton, "自动", 86, 177, 32, 10, 2},
+        {1011, DialogControlKind::RadioButton, "提示", 139, 177, 32, 10, 2},
+        {1013, DialogControlKind::RadioButton, "不保存", 183, 177, 40, 10, 2},
+        {1006, DialogControlKind::Edit, "", 79, 225, 97, 15},
+        {platform::kNoControlId, DialogControlKind::Line, "", 51, 30, 190, 1},
     };
     return t;
 }

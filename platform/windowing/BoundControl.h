@@ -1,18 +1,20 @@
 #pragma once
-// CDialogControl: a member of a dialog bound to one of its controls by id (DoDataExchange), with
-// the window-like calls the dialogs make on their buttons and edit fields. Unbound, it does
+// platform::BoundControl: a member of a dialog bound to one of its controls by id (DoDataExchange),
+// with the window-like calls the dialogs make on their buttons and edit fields. Unbound, it does
 // nothing and reads as empty.
 
 #include <string>
 
 class CSkinDialog;
 
-class CDialogControl {
+namespace platform {
+
+class BoundControl {
 public:
-    CDialogControl() = default;
-    virtual ~CDialogControl() = default;
-    CDialogControl(const CDialogControl&) = delete;
-    CDialogControl& operator=(const CDialogControl&) = delete;
+    BoundControl() = default;
+    virtual ~BoundControl() = default;
+    BoundControl(const platform::BoundControl&) = delete;
+    platform::BoundControl& operator=(const platform::BoundControl&) = delete;
 
     void Bind(CSkinDialog* dialog, int id);
     // Forgets the dialog (when it is destroyed).
@@ -33,3 +35,5 @@ private:
     CSkinDialog* m_dialog = nullptr;
     int m_id = 0;
 };
+
+}  // namespace platform
