@@ -17,8 +17,8 @@
 #include <ctime>
 #include <string_view>
 
-#include "platform/system/Paths.h"
 #include "platform/system/CrashText.h"
+#include "platform/system/Paths.h"
 
 extern char** environ;
 

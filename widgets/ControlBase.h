@@ -5,8 +5,8 @@
 // messages to them and draws them.
 
 #include "platform/graphics/DC.h"
-#include "platform/windowing/Messages.h"
 #include "platform/system/Types.h"
+#include "platform/windowing/Messages.h"
 
 class CControlManager;
 

@@ -1,7 +1,7 @@
 #include "platform/windowing/Wnd.h"
 
-#include "platform/windowing/Host.h"
 #include "platform/graphics/RasterDC.h"
+#include "platform/windowing/Host.h"
 
 using platform::Host;
 

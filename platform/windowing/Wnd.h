@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/windowing/EventLoop.h"
-#include "platform/windowing/Messages.h"
 #include "platform/graphics/Surface.h"
 #include "platform/system/Types.h"
+#include "platform/windowing/EventLoop.h"
+#include "platform/windowing/Messages.h"
 
 class CWnd;
 class CDC;

@@ -22,8 +22,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/system/Paths.h"
 #include "platform/system/CrashText.h"
+#include "platform/system/Paths.h"
 
 namespace {
 

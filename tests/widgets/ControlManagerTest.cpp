@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "WidgetFixtures.h"
-#include "platform/windowing/HeadlessHost.h"
 #include "platform/graphics/RecordingDC.h"
+#include "platform/windowing/HeadlessHost.h"
 #include "widgets/UIButton.h"
 
 namespace {

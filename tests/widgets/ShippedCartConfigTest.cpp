@@ -6,9 +6,9 @@
 #include <set>
 
 #include "CartFixtures.h"
+#include "platform/graphics/SkinImage.h"
 #include "platform/system/Files.h"
 #include "platform/system/Markup.h"
-#include "platform/graphics/SkinImage.h"
 #include "widgets/CartManager.h"
 
 namespace {

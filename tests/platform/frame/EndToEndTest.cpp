@@ -7,8 +7,8 @@
 
 #include "platform/frame/GameFrameApp.h"
 #include "platform/frame/RecordingDialog.h"
-#include "platform/system/Log.h"
 #include "platform/frame/SessionToken.h"
+#include "platform/system/Log.h"
 #include "platform/testing/ScriptedServer.h"
 #include "platform/windowing/HeadlessHost.h"
 

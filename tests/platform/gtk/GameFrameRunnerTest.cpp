@@ -8,10 +8,10 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "platform/windowing/Host.h"
 #include "platform/frame/GameFrameApp.h"
 #include "platform/frame/GameFrameView.h"
 #include "platform/gtk/GtkHost.h"
+#include "platform/windowing/Host.h"
 #include "view/GameClientView.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/windowing/HeadlessHost.h"
 #include "platform/frame/RecordingDialog.h"
+#include "platform/windowing/HeadlessHost.h"
 
 namespace {
 

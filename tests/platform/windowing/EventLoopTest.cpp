@@ -4,9 +4,9 @@
 
 #include <thread>
 
-#include "platform/windowing/RecordingWnd.h"
 #include "platform/graphics/DC.h"
 #include "platform/windowing/HeadlessHost.h"
+#include "platform/windowing/RecordingWnd.h"
 
 namespace {
 

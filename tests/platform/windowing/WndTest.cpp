@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/windowing/RecordingWnd.h"
 #include "platform/windowing/HeadlessHost.h"
+#include "platform/windowing/RecordingWnd.h"
 
 namespace {
 

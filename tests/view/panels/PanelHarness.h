@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/RecordingDC.h"
 #include "view/ControlHarness.h"
 #include "view/TestPictures.h"
-#include "platform/graphics/RecordingDC.h"
 #include "widgets/ControlBase.h"
 
 struct DrawnText {

@@ -1,7 +1,7 @@
 #include "view/panels/UIEndInfo.h"
 
-#include "view/panels/PanelHarness.h"
 #include "view/panels/PanelDraw.h"
+#include "view/panels/PanelHarness.h"
 #include "view/panels/PanelIds.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "view/panels/UITreasureEndInfo.h"
 
-#include "view/panels/PanelHarness.h"
 #include "view/panels/FalmoEndDlg.h"
 #include "view/panels/PanelDraw.h"
+#include "view/panels/PanelHarness.h"
 #include "view/panels/PanelIds.h"
 
 namespace {
