@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace benchtiming {
@@ -23,6 +24,22 @@ double MedianMs(int reps, Fn&& fn) {
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// The medians of reps runs of fn and of baseline, run in turns, so that a busy machine slows
+// both alike. Each baseline run is timed after an untimed one, so it runs warm (the smaller,
+// stricter baseline), as it would in a loop of its own.
+template <typename Fn, typename Baseline>
+std::pair<double, double> MedianMsBeside(int reps, Fn&& fn, Baseline&& baseline) {
+    std::vector<double> now, base;
+    for (int i = 0; i < reps; ++i) {
+        now.push_back(MedianMs(1, fn));
+        baseline();
+        base.push_back(MedianMs(1, baseline));
+    }
+    std::sort(now.begin(), now.end());
+    std::sort(base.begin(), base.end());
+    return {now[now.size() / 2], base[base.size() / 2]};
 }
 
 inline void PrintHeader() {

@@ -129,23 +129,26 @@ int PrintTableViewSummary() {
                      MORVELT_RESOURCE_DIR);
         return 1;
     }
-    constexpr int kReps = 60;
+    constexpr int kReps = 101;
     for (const CSize size : kSizes) {
         BusyTable table(size);
         BackBufferCopy copy(size);
-        const double memcpyMs = benchtiming::MedianMs(kReps, [&] { copy.Run(); });
-        const double warm = benchtiming::MedianMs(kReps, [&] { table.Draw(); });
+        const auto [warm, memcpyMs] = benchtiming::MedianMsBeside(
+            kReps, [&] { table.Draw(); }, [&] { copy.Run(); });
         char name[64];
         std::snprintf(name, sizeof(name), "view.recompose.warm.%dx%d_ms", size.cx, size.cy);
         benchtiming::PrintRow(name, warm, memcpyMs, "2x");
         if (size == CSize(1280, 800)) {
-            const double played = benchtiming::MedianMs(kReps, [&] {
-                table.Play();
-                table.Draw();
-            });
+            const auto [played, memcpyPlayMs] = benchtiming::MedianMsBeside(
+                kReps,
+                [&] {
+                    table.Play();
+                    table.Draw();
+                },
+                [&] { copy.Run(); });
             std::snprintf(name, sizeof(name), "view.recompose.after_play.%dx%d_ms", size.cx,
                           size.cy);
-            benchtiming::PrintRow(name, played, memcpyMs, "3x");
+            benchtiming::PrintRow(name, played, memcpyPlayMs, "3x");
         }
     }
     return 0;

@@ -14,7 +14,9 @@
 //   GameClientViewState.cpp    the per-seat display state the dialog sets, name shortening
 //   GameClientViewTimers.cpp   window timers: sprites, shake, tribute animation, tip, clocks
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/frame/GameFrameView.h"
 #include "platform/frame/ShowView.h"
@@ -264,6 +266,17 @@ public:
 
     CSkinImage m_imgBackground;
     CSkinImage m_imgBackBuffer;
+    // What the last frame left in the back buffer and the window, so that the next one restores
+    // and copies only what changed.
+    struct LastFrame {
+        std::uint64_t buffer = 0;  // the back buffer's generation; 0: it holds no frame
+        std::vector<CRect> drawn;  // where the layers drew over the background
+        const platform::Surface* window = nullptr;
+        std::uint64_t windowGeneration = 0;
+        CPoint shake;
+        CSize size;
+    };
+    LastFrame m_lastFrame;
     std::string m_strTVName[GAME_PLAYER];
     std::string m_strTVTitle[2];
 
@@ -330,7 +343,10 @@ private:
     CMorveltCardControl* CardControlByID(UINT nID);
 
     // Drawing steps, each into the back buffer.
-    void DrawBackground(CDC* pDC, int cx, int cy);
+    // The cached background into the back buffer: whole, or only over `areas` when given.
+    void DrawBackground(CDC* pDC, int cx, int cy, const std::vector<CRect>* areas = nullptr);
+    // The back buffer from the shake origin to the window: whole, or only over `areas`.
+    void CopyToWindow(CDC* pDC, int nWidth, int nHeight, const std::vector<CRect>* areas) const;
     void DrawLevelBoard(CDC* pDC, int cx, int cy);
     void DrawPelmoLevelBoard(CDC* pDC);
     void DrawSeat(CDC* pDC, int s);

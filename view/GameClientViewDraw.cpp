@@ -1,11 +1,15 @@
-// Drawing the table: every layer composed into the back buffer in a fixed order, then one copy
-// to the window from the shake origin.
+// Drawing the table: every layer composed into the back buffer in a fixed order, then copied to
+// the window from the shake origin. Frame after frame only what changed is touched: the
+// background comes back where the last frame's layers drew, and the window gets what the last
+// frame and this one drew.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
+#include "platform/graphics/DamageDC.h"
 #include "rules/CardType.h"
 #include "view/GameClientView.h"
 #include "view/LegacyText.h"
@@ -105,11 +109,20 @@ void CGameClientView::DrawTableView(CDC* pDC, int nWidth, int nHeight) {
     std::unique_ptr<CDC> buffer = m_imgBackBuffer.GetDC(pDC);
     if (!buffer)
         return;
-    CDC* dc = buffer.get();
     const int bw = m_imgBackBuffer.GetWidth();
     const int bh = m_imgBackBuffer.GetHeight();
 
-    DrawBackground(dc, bw, bh);
+    // The back buffer still holds the last frame when it is the same raster surface and the
+    // background is unchanged: then only where the layers drew gets the background back.
+    // A recording canvas changes no pixels, so after it the buffer holds nothing.
+    const platform::Surface& backSurface = std::as_const(m_imgBackBuffer).GetSurface();
+    const bool raster = buffer->TargetSurface() == &backSurface;
+    const bool restorePart =
+        raster && !m_imgBackground.IsNull() && m_lastFrame.buffer == backSurface.Generation();
+    DrawBackground(buffer.get(), bw, bh, restorePart ? &m_lastFrame.drawn : nullptr);
+
+    platform::DamageDC tracked(*buffer);
+    CDC* dc = &tracked;
     if (!IsMatchTableMode(m_dwTableMode)) {
         PlacePlates();
         m_ShowViewManager.OnEventRender(dc);
@@ -195,19 +208,65 @@ void CGameClientView::DrawTableView(CDC* pDC, int nWidth, int nHeight) {
         DrawOutlineText(dc, m_strTipMessage, kWhite, kBlack, bw / 2, m_ptNotice.y, kNameFace, 22, 1,
                         1, true);
     m_PanelManager.DrawControls(dc);
-    buffer.reset();
 
-    // One copy from the shake origin; the source is clipped to the buffer.
-    const int sx = std::clamp(m_ptShakeOrigin.x, 0, bw);
-    const int sy = std::clamp(m_ptShakeOrigin.y, 0, bh);
-    const int ex = std::clamp(m_ptShakeOrigin.x + nWidth, 0, bw);
-    const int ey = std::clamp(m_ptShakeOrigin.y + nHeight, 0, bh);
-    if (ex > sx && ey > sy)
-        pDC->BitBlt(sx - m_ptShakeOrigin.x, sy - m_ptShakeOrigin.y, ex - sx, ey - sy,
-                    m_imgBackBuffer.GetSurface(), sx, sy);
+    // The window still shows the last frame when it is the same surface, seen from the same
+    // shake origin: then only what the last frame and this one drew changed.
+    const platform::Surface* window = pDC->TargetSurface();
+    const bool copyPart = restorePart && window != nullptr && window == m_lastFrame.window &&
+                          window->Generation() == m_lastFrame.windowGeneration &&
+                          m_ptShakeOrigin == m_lastFrame.shake &&
+                          CSize(nWidth, nHeight) == m_lastFrame.size;
+    std::vector<CRect> changed;
+    if (copyPart) {
+        changed = m_lastFrame.drawn;
+        for (const CRect& r : tracked.Damage())
+            platform::AddDamage(changed, r, CSize(bw, bh));
+    }
+    CopyToWindow(pDC, nWidth, nHeight, copyPart ? &changed : nullptr);
+    if (copyPart) {
+        // The window shows the buffer from the shake origin: so much is new on the screen.
+        std::vector<CRect> onWindow;
+        for (CRect r : changed) {
+            r.OffsetRect(-m_ptShakeOrigin.x, -m_ptShakeOrigin.y);
+            onWindow.push_back(r);
+        }
+        SetPaintedArea(std::move(onWindow));
+    }
+
+    m_lastFrame.buffer = raster ? backSurface.Generation() : 0;
+    m_lastFrame.drawn = tracked.Damage();
+    m_lastFrame.window = window;
+    m_lastFrame.windowGeneration = window != nullptr ? window->Generation() : 0;
+    m_lastFrame.shake = m_ptShakeOrigin;
+    m_lastFrame.size = CSize(nWidth, nHeight);
 }
 
-void CGameClientView::DrawBackground(CDC* pDC, int cx, int cy) {
+void CGameClientView::CopyToWindow(CDC* pDC,
+                                   int nWidth,
+                                   int nHeight,
+                                   const std::vector<CRect>* areas) const {
+    const int bw = m_imgBackBuffer.GetWidth();
+    const int bh = m_imgBackBuffer.GetHeight();
+    // The window's part of the buffer, from the shake origin, clipped to the buffer.
+    const CRect visible(std::clamp(m_ptShakeOrigin.x, 0, bw), std::clamp(m_ptShakeOrigin.y, 0, bh),
+                        std::clamp(m_ptShakeOrigin.x + nWidth, 0, bw),
+                        std::clamp(m_ptShakeOrigin.y + nHeight, 0, bh));
+    auto copy = [&](const CRect& part) {
+        const CRect r(std::max(part.left, visible.left), std::max(part.top, visible.top),
+                      std::min(part.right, visible.right), std::min(part.bottom, visible.bottom));
+        if (r.right > r.left && r.bottom > r.top)
+            pDC->BitBlt(r.left - m_ptShakeOrigin.x, r.top - m_ptShakeOrigin.y, r.Width(),
+                        r.Height(), std::as_const(m_imgBackBuffer).GetSurface(), r.left, r.top);
+    };
+    if (areas == nullptr) {
+        copy(visible);
+        return;
+    }
+    for (const CRect& part : *areas)
+        copy(part);
+}
+
+void CGameClientView::DrawBackground(CDC* pDC, int cx, int cy, const std::vector<CRect>* areas) {
     if (m_imgBackground.IsNull() && m_imgBackground.Create(cx, cy)) {
         std::unique_ptr<CDC> cache = m_imgBackground.GetDC(pDC);
         CDC* dc = cache.get();
@@ -228,7 +287,12 @@ void CGameClientView::DrawBackground(CDC* pDC, int cx, int cy) {
         TileColumn(dc, m_ImageRight, cx - m_ImageRight.GetWidth(), c[1].GetHeight(),
                    cy - c[3].GetHeight());
     }
-    m_imgBackground.BitBlt(pDC, 0, 0);
+    if (areas == nullptr) {
+        m_imgBackground.BitBlt(pDC, 0, 0);
+        return;
+    }
+    for (const CRect& r : *areas)
+        m_imgBackground.BitBlt(pDC, r.left, r.top, r.Width(), r.Height(), r.left, r.top);
 }
 
 void CGameClientView::DrawLevelBoard(CDC* pDC, int /*cx*/, int /*cy*/) {

@@ -61,4 +61,8 @@ public:
     // canvas logging into the same log for a recording canvas (its records name the target).
     // The target must outlive the returned canvas.
     virtual std::unique_ptr<CDC> CreateCompatibleDC(platform::Surface& target) = 0;
+
+    // The surface whose pixels this canvas changes, when it is a raster canvas; null for one
+    // that changes no pixels (a recording canvas).
+    virtual const platform::Surface* TargetSurface() const { return nullptr; }
 };

@@ -27,13 +27,17 @@ void RasterDC::DrawText(std::string_view text, const TextStyle& style, int x, in
     const std::shared_ptr<const TextImage> image = TextEngine::Instance().Render(text, style);
     if (image->pixels.IsNull())
         return;
+    BlendPixels(target_, TextRect(*image, style.align, x, y), image->pixels,
+                image->pixels.Bounds());
+}
+
+CRect RasterDC::TextRect(const TextImage& image, TextAlign align, int x, int y) {
     int left = x;
-    if (style.align == TextAlign::Center)
-        left -= image->logical.cx / 2;
-    if (style.align == TextAlign::Right)
-        left -= image->logical.cx;
-    BlendPixels(target_, CRect(CPoint(left + image->dx, y + image->dy), image->pixels.Size()),
-                image->pixels, image->pixels.Bounds());
+    if (align == TextAlign::Center)
+        left -= image.logical.cx / 2;
+    if (align == TextAlign::Right)
+        left -= image.logical.cx;
+    return CRect(CPoint(left + image.dx, y + image.dy), image.pixels.Size());
 }
 
 std::unique_ptr<CDC> RasterDC::CreateCompatibleDC(Surface& target) {

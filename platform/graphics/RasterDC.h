@@ -2,6 +2,7 @@
 // The raster canvas: draws into a Surface with the pixel rules of CDC.
 
 #include "platform/graphics/DC.h"
+#include "platform/graphics/TextEngine.h"
 
 namespace platform {
 
@@ -18,6 +19,10 @@ public:
     using CDC::AlphaBlend;
     void DrawText(std::string_view text, const TextStyle& style, int x, int y) override;
     std::unique_ptr<CDC> CreateCompatibleDC(Surface& target) override;
+    const Surface* TargetSurface() const override { return &target_; }
+
+    // Where DrawText puts the rasterised line of text drawn at (x, y).
+    static CRect TextRect(const TextImage& image, TextAlign align, int x, int y);
 
     Surface& Target() { return target_; }
 

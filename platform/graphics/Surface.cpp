@@ -1,5 +1,6 @@
 #include "platform/graphics/Surface.h"
 
+#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -11,6 +12,11 @@ namespace {
 
 // Surfaces larger than this on either side are refused (cairo's own limit is 32767).
 constexpr int kMaxSide = kMaxPngSide;
+
+std::uint64_t NextGeneration() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}
 
 }  // namespace
 
@@ -28,6 +34,7 @@ Surface::Surface(Surface&& other) noexcept
       width_(std::exchange(other.width_, 0)),
       height_(std::exchange(other.height_, 0)),
       stride_(std::exchange(other.stride_, 0)),
+      generation_(std::exchange(other.generation_, 0)),
       name_(std::move(other.name_)) {}
 
 Surface& Surface::operator=(Surface&& other) noexcept {
@@ -38,6 +45,7 @@ Surface& Surface::operator=(Surface&& other) noexcept {
         width_ = std::exchange(other.width_, 0);
         height_ = std::exchange(other.height_, 0);
         stride_ = std::exchange(other.stride_, 0);
+        generation_ = std::exchange(other.generation_, 0);
         name_ = std::move(other.name_);
     }
     return *this;
@@ -49,6 +57,7 @@ void Surface::Destroy() {
     surface_ = nullptr;
     pixels_ = nullptr;
     width_ = height_ = stride_ = 0;
+    generation_ = 0;
 }
 
 bool Surface::Adopt(cairo_surface_t* s) {
@@ -64,6 +73,7 @@ bool Surface::Adopt(cairo_surface_t* s) {
     width_ = cairo_image_surface_get_width(s);
     height_ = cairo_image_surface_get_height(s);
     stride_ = cairo_image_surface_get_stride(s) / static_cast<int>(sizeof(Pixel));
+    generation_ = NextGeneration();
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/graphics/Color.h"
@@ -41,6 +42,9 @@ public:
     CRect Bounds() const { return {0, 0, width_, height_}; }
     // Pixels between the starts of two rows.
     int Stride() const { return stride_; }
+    // A new value whenever the surface gets new pixels (created, loaded, moved in); 0 when
+    // empty. A drawer that keeps what it drew last time tells a fresh surface by it.
+    std::uint64_t Generation() const { return generation_; }
 
     Pixel* Row(int y) { return pixels_ + static_cast<std::ptrdiff_t>(y) * stride_; }
     const Pixel* Row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * stride_; }
@@ -67,6 +71,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     int stride_ = 0;
+    std::uint64_t generation_ = 0;
     std::string name_;
 };
 

@@ -131,6 +131,7 @@ struct GtkPeer : WindowPeer {
     std::vector<std::unique_ptr<ControlLink>> links;
     std::map<int, GtkWidget*> radioNone;  // per radio group: a hidden member holding "none"
     bool syncing = false;                 // widgets are being set from the dialog's state
+    guint tick = 0;                       // a paint waiting for the next frame
 };
 
 // The C callbacks of GTK, with access to the host.
@@ -182,6 +183,15 @@ struct GtkCallbacks {
         cairo_set_source_surface(cr, surface.Cairo(), 0, 0);
         cairo_paint(cr);
         return TRUE;
+    }
+
+    // The frame clock's update phase, before GTK draws the frame: the window paints, and only
+    // what the paint changed is queued for drawing.
+    static gboolean Tick(GtkWidget*, GdkFrameClock*, gpointer data) {
+        auto* peer = static_cast<GtkPeer*>(data);
+        peer->tick = 0;
+        peer->host->Loop().RunPaint(peer->wnd->GetSerial());
+        return G_SOURCE_REMOVE;
     }
 
     static bool Button(guint button, MouseButton* out) {
@@ -492,6 +502,8 @@ void GtkHost::OnWindowDestroyed(CWnd& wnd) {
         gdk_seat_ungrab(gdk_display_get_default_seat(gdk_display_get_default()));
         m_grabbed = false;
     }
+    if (peer->tick != 0)
+        gtk_widget_remove_tick_callback(peer->area, peer->tick);
     g_signal_handlers_disconnect_matched(peer->area, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
                                          peer);
     for (std::size_t i = 0; i < peer->controls.size(); ++i) {
@@ -603,15 +615,28 @@ void GtkHost::OnCaptureChanged(CWnd* wnd) {
 }
 
 void GtkHost::OnPaintRequested(CWnd& wnd) {
-    if (GtkPeer* peer = PeerOf(wnd))
+    GtkPeer* peer = PeerOf(wnd);
+    if (peer == nullptr)
+        return;
+    // A window on the screen paints at the next frame; one not yet shown at its first draw.
+    if (!gtk_widget_get_mapped(peer->area)) {
         gtk_widget_queue_draw(peer->area);
+    } else if (peer->tick == 0) {
+        peer->tick = gtk_widget_add_tick_callback(peer->area, GtkCallbacks::Tick, peer, nullptr);
+    }
 }
 
 void GtkHost::OnWindowPainted(CWnd& wnd) {
     if (&wnd == m_presenting)
         return;
-    if (GtkPeer* peer = PeerOf(wnd))
-        gtk_widget_queue_draw(peer->area);
+    GtkPeer* peer = PeerOf(wnd);
+    if (peer == nullptr)
+        return;
+    // The present copies only what the paint changed.
+    for (const CRect& r : wnd.GetPaintedArea()) {
+        if (r.Width() > 0 && r.Height() > 0)
+            gtk_widget_queue_draw_area(peer->area, r.left, r.top, r.Width(), r.Height());
+    }
 }
 
 CSize GtkHost::ScreenSize() const {

@@ -355,6 +355,7 @@ void CWnd::PaintNow() {
         if (size.cx > 0 && size.cy > 0)
             m_surface.Create(size.cx, size.cy);
     }
+    m_painted.assign(1, CRect(CPoint(0, 0), size));
     if (m_surface.IsNull()) {
         SendMessage(WM_PAINT, 0, 0);
     } else {

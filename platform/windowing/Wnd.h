@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/graphics/Surface.h"
 #include "platform/system/Types.h"
@@ -136,6 +138,11 @@ public:
     void PaintNow();
     // What the window last painted: the surface the hosts present and tests read back.
     const platform::Surface& GetSurface() const { return m_surface; }
+    // The parts of the surface the last paint changed (client coordinates): the whole client
+    // area unless the paint handler said less with SetPaintedArea. Hosts present only these.
+    const std::vector<CRect>& GetPaintedArea() const { return m_painted; }
+    // Called while handling WM_PAINT: the paint changed only these parts of the surface.
+    void SetPaintedArea(std::vector<CRect> parts) { m_painted = std::move(parts); }
 
 private:
     bool CreateCommon(const std::string& text, CWnd* parent, const CRect& rect, bool child);
@@ -152,6 +159,7 @@ private:
     CWnd* m_nextSibling = nullptr;
     CRect m_rect;
     platform::Surface m_surface;
+    std::vector<CRect> m_painted;
     std::string m_text;
     bool m_child = false;
     bool m_visible = false;

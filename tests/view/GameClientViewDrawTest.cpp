@@ -1,11 +1,13 @@
-// What the table draws, checked on a recording canvas.
+// What the table draws, checked on a recording canvas; frame after frame, on a raster one.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
+#include "TableScene.h"
 #include "ViewHarness.h"
+#include "platform/graphics/RasterDC.h"
 #include "platform/graphics/TextEngine.h"
 #include "rules/CardType.h"
 #include "widgets/CartDefs.h"
@@ -540,3 +542,64 @@ TEST(ViewSpriteLayerTest, ReadySeatsStopTheirPlacesAndASeatChangeShowsItsPicture
 }
 
 }  // namespace
+
+// Frame after frame the table restores and copies only what changed; the window must show what
+// a whole recompose draws, whatever changed between the frames.
+TEST(ViewRecomposeTest, EachFrameShowsWhatAWholeRecomposeDraws) {
+    constexpr CSize kSize(1024, 768);
+    ViewHarness h(MORVELT_RESOURCE_DIR, kSize);
+    CGameClientView& v = *h.view;
+    tablescene::MidHand(v, h.frame);
+    platform::Surface window(kSize.cx, kSize.cy);
+    platform::RasterDC dc(window);
+    auto mismatches = [&] {
+        // The reference forgets the last frame, so it draws everything.
+        const CGameClientView::LastFrame kept = v.m_lastFrame;
+        platform::Surface whole(kSize.cx, kSize.cy);
+        platform::RasterDC wholeDC(whole);
+        v.m_lastFrame = {};
+        v.DrawTableView(&wholeDC, kSize.cx, kSize.cy);
+        v.m_lastFrame = kept;
+        int differ = 0;
+        for (int y = 0; y < kSize.cy; ++y)
+            for (int x = 0; x < kSize.cx; ++x)
+                differ += window.At(x, y) != whole.At(x, y);
+        return differ;
+    };
+    const std::vector<int> hand = tablescene::Cards({0x4F, 0x31, 0x21, 0x3D, 0x0C, 0x2A, 0x19});
+    const std::vector<int> played = tablescene::Cards({0x39, 0x29});
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"nothing changed", [] {}},
+        {"a play: a smaller hand, new played cards, a pass mark gone",
+         [&] {
+             v.m_HandCardControl.SetCardArray(hand.data(), static_cast<int>(hand.size()));
+             v.m_OutCardControl[2].SetCardArray(played.data(), 2);
+             v.m_OutCardControl[0].SetCardArray(nullptr, 0);
+             v.SetPassFlag(3, false);
+         }},
+        {"cards raised", [&] { v.m_HandCardControl.RaiseCardArray(hand.data(), 3); }},
+        {"a tip over the table", [&] { v.ShowTipMessage("请出牌"); }},
+        {"the tip gone, a seat left",
+         [&] {
+             v.ShowTipMessage("");
+             h.frame.RemoveUserAt(1);
+         }},
+        {"a bomb sprite a few frames in",
+         [&] {
+             v.m_CartManager.Play(4);
+             h.host.Advance(200);
+         }},
+        {"the sprite stopped", [&] { v.m_CartManager.StopAll(); }},
+    };
+    v.DrawTableView(&dc, kSize.cx, kSize.cy);
+    for (const auto& [step, change] : steps) {
+        change();
+        v.DrawTableView(&dc, kSize.cx, kSize.cy);  // after the last frame, not a whole one
+        EXPECT_EQ(mismatches(), 0) << step;
+    }
+    // And the frames did take the short way: the layers cover far less than the table.
+    long long drawn = 0;
+    for (const CRect& r : v.m_lastFrame.drawn)
+        drawn += static_cast<long long>(r.Width()) * r.Height();
+    EXPECT_LT(drawn, static_cast<long long>(kSize.cx) * kSize.cy / 2);
+}

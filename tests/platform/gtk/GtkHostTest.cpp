@@ -41,6 +41,15 @@ bool IterateUntil(GtkHost& host, const std::function<bool()>& done) {
     return true;
 }
 
+// Runs the loop for long enough that a queued draw runs on the next frames.
+void Settle(GtkHost& host) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
+    while (std::chrono::steady_clock::now() < until) {
+        host.Iterate();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 // A picture (a half-transparent square over a gradient) and outlined Chinese text over an opaque
 // background; records the mouse messages it receives.
 class TableWnd : public CWnd {
@@ -336,14 +345,7 @@ TEST_F(GtkHostTest, EachPaintIsPresentedOnce) {
         },
         &count, nullptr);
     const int& presents = count.presents;
-    auto settle = [&] {
-        // Long enough for a queued draw to run on the next frames.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
-        while (std::chrono::steady_clock::now() < until) {
-            host->Iterate();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    };
+    auto settle = [&] { Settle(*host); };
     ASSERT_TRUE(IterateUntil(*host, [&] { return wnd.paints > 0 && presents > 0; }));
     settle();
     for (int frame = 0; frame < 3; ++frame) {
@@ -357,6 +359,58 @@ TEST_F(GtkHostTest, EachPaintIsPresentedOnce) {
         EXPECT_EQ(presents, shown + 1) << "frame " << frame;
     }
     g_signal_remove_emission_hook(draw, hook);
+    wnd.DestroyWindow();
+}
+
+// A paint that says it changed only part of the window is presented only there.
+TEST_F(GtkHostTest, APaintIsPresentedOnlyWhereItChanged) {
+    struct PartWnd : CWnd {
+        int paints = 0;
+        LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+            if (msg == WM_PAINT) {
+                if (CDC* dc = platform::PaintDC(w)) {
+                    dc->FillSolidRect({0, 0, 200, 120}, RGB(20, 90, 40 + paints));
+                    if (paints > 0)
+                        SetPaintedArea({CRect(10, 20, 50, 40)});
+                    ++paints;
+                }
+                return 0;
+            }
+            return CWnd::WindowProc(msg, w, l);
+        }
+    } wnd;
+    ASSERT_TRUE(wnd.CreateTopLevel("part", {0, 0, 200, 120}));
+    wnd.ShowWindow(SW_SHOW);
+    GtkWidget* area = host->DrawingArea(wnd);
+    ASSERT_NE(area, nullptr);
+    struct Clip {
+        GtkWidget* area;
+        std::vector<CRect> extents;
+    } clip{area, {}};
+    const guint draw = g_signal_lookup("draw", GTK_TYPE_WIDGET);
+    const gulong hook = g_signal_add_emission_hook(
+        draw, 0,
+        +[](GSignalInvocationHint*, guint, const GValue* params, gpointer data) -> gboolean {
+            auto* c = static_cast<Clip*>(data);
+            if (g_value_get_object(&params[0]) == c->area) {
+                double x1, y1, x2, y2;
+                cairo_clip_extents(static_cast<cairo_t*>(g_value_get_boxed(&params[1])), &x1, &y1,
+                                   &x2, &y2);
+                c->extents.push_back(CRect(static_cast<int>(x1), static_cast<int>(y1),
+                                           static_cast<int>(x2), static_cast<int>(y2)));
+            }
+            return TRUE;
+        },
+        &clip, nullptr);
+    ASSERT_TRUE(IterateUntil(*host, [&] { return wnd.paints > 0 && !clip.extents.empty(); }));
+    Settle(*host);
+    clip.extents.clear();
+    wnd.Invalidate();
+    ASSERT_TRUE(IterateUntil(*host, [&] { return !clip.extents.empty(); }));
+    g_signal_remove_emission_hook(draw, hook);
+    EXPECT_EQ(wnd.paints, 2);
+    ASSERT_EQ(clip.extents.size(), 1u);
+    EXPECT_EQ(clip.extents[0], CRect(10, 20, 50, 40));
     wnd.DestroyWindow();
 }
 
