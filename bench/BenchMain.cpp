@@ -6,12 +6,15 @@
 #include <string>
 
 #include "bench/BenchTiming.h"
+#include "bench/StartupBench.h"
 #include "bench/TableViewBench.h"
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--summary") {
         benchtiming::PrintHeader();
-        return PrintTableViewSummary();
+        const int view = PrintTableViewSummary();
+        const int startup = PrintStartupSummary();
+        return view != 0 ? view : startup;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -6,6 +6,7 @@
 #include "platform/frame/GameFrameApp.h"
 #include "platform/system/Log.h"
 #include "platform/system/Paths.h"
+#include "platform/system/TextCut.h"
 #include "platform/windowing/SkinSplitter.h"
 #include "replay/ReplayDocument.h"
 #include "view/GameMessages.h"
@@ -16,6 +17,7 @@ constexpr const char* kWindowTitle = "Morvelt游戏";
 constexpr const char* kLogFileName = "Morvelt.log";
 constexpr int kShowMaximized = 3;
 constexpr UINT kIconResource = 128;
+constexpr std::size_t kLogLineBytes = 127;
 
 // A back end that has no device: every call is harmless and plays nothing.
 std::unique_ptr<platform::AudioService> SilentAudio() {
@@ -226,7 +228,8 @@ LRESULT CGameClientDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void CGameClientDlg::WriteLog(const std::string& line) const {
-    platform::Log(line);
+    // A log line holds at most 127 bytes, cut where a character ends.
+    platform::Log(platform::CutAtCharBoundary(line, kLogLineBytes));
 }
 
 void CGameClientDlg::WriteLog(const char* function, int line, const std::string& message) const {

@@ -143,6 +143,11 @@ public:
     DWORD GetLayoutMode() const { return m_dwLayoutMode; }
     DWORD GetTableMode() const { return m_dwTableMode; }
     const CCardList& GetPartnerCardList() const { return m_PartnerCardList; }
+    const CCardList& GetHandCardList() const { return m_HandCardList; }
+    const CCardListArray& GetHandColumns() const { return m_HandColumns; }
+    BYTE GetDispatchCount() const { return m_cbDispatchCount; }
+    const CCardList& GetTurnCardList() const { return m_TurnCardList; }
+    const std::array<CCardList, 4>& GetOutCardList() const { return m_OutCardList; }
     const CMorveltCardAnalyse& GetGameLogic() const { return m_GameLogic; }
     const CMorveltCardAnalyse& GetHintLogic() const { return m_HintLogic; }
     const CMorveltCardAnalyse& GetTypeLogic() const { return m_TypeLogic; }

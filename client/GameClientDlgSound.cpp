@@ -4,8 +4,8 @@
 #include "client/GameClientDlg.h"
 
 void CGameClientDlg::InitSound() {
-    if (!m_pAudio->Init())
-        WriteLog("CGameClientDlg::InitSound", __LINE__, "no audio device: the table is silent");
+    // A missing device is said once in the log by the back end; the table runs silent.
+    static_cast<void>(m_pAudio->Init());
 }
 
 void CGameClientDlg::PlayGameSound(DWORD /*dwSoundID*/, WORD /*wChairID*/) {}

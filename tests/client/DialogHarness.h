@@ -50,6 +50,7 @@ struct GameClientDlgTestAccess {
     static const std::array<BYTE, 4>& SeatHasPlayed(const CGameClientDlg& d) {
         return d.m_bSeatHasPlayed;
     }
+    static CCardList& HandCardList(CGameClientDlg& d) { return d.m_HandCardList; }
 };
 
 class DialogHarness {

@@ -353,6 +353,7 @@ TEST_F(CardColumnsTest, CardsAreDrawnWhereTheyAreHitAfterANewLayout) {
         for (auto it = column.rbegin(); it != column.rend(); ++it)
             items.push_back(it->rcItem.TopLeft());
     EXPECT_EQ(drawn, items);
+    ASSERT_FALSE(items.empty());
     EXPECT_EQ(items.front(), CPoint(0, 0)) << "direction 0: the last card of column 0 on top";
 }
 
@@ -368,6 +369,7 @@ TEST_F(CardColumnsTest, ANewSheetKeepsTheItemsOnTheDrawnCards) {
         for (auto it = column.rbegin(); it != column.rend(); ++it)
             items.push_back(it->rcItem);
     EXPECT_EQ(drawn, items);
+    ASSERT_FALSE(items.empty());
     EXPECT_EQ(items.front().Size(), CSize(40, 54));
 }
 

@@ -151,6 +151,7 @@ TEST_F(ControlManagerTest, ShowingAndHidingUnderARestingPointerMovesTheHover) {
 
     above.SetVisible(true);
     EXPECT_EQ(manager.GetHoverControl(), &above);
+    ASSERT_FALSE(above.Messages().empty());
     EXPECT_EQ(above.Messages().front(), WM_MOUSEHOVER);
     above.SetVisible(false);
     EXPECT_EQ(manager.GetHoverControl(), &below);
