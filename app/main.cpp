@@ -5,34 +5,31 @@
 
 #include <unistd.h>
 
-#include <string_view>
-
+#include "client/CrashReport.h"
 #include "client/GameClientApp.h"
 #include "platform/gtk/GameFrameRunner.h"
 #include "platform/system/CrashGuard.h"
-#include "platform/system/CrashText.h"
+#include "platform/system/Paths.h"
 
 namespace {
 
 // The one application object, made before the main routine runs.
 CGameClientApp theApp;
 
-// The guard's one report function: a line on stderr (async-signal-safe); the guard then raises
-// the signal again, so the process ends with the crash's own status.
+// The guard's one report function; the guard then raises the signal again, so the process ends
+// with the crash's own status.
 void ReportCrash(const platform::CrashSignal& crash) {
-    char buffer[128];
-    platform::CrashText text(buffer);
-    text.Append("morvelt: fatal signal ");
-    text.AppendDecimal(crash.signo);
-    text.Append(" in main - RunGameFrameApp\n");
-    const std::string_view line = text.View();
-    static_cast<void>(::write(STDERR_FILENO, line.data(), line.size()));
+    static_cast<void>(RecordCrashReport(crash, "ExceptionAttacher - AfxWinMain"));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!platform::InstallCrashGuard(&ReportCrash))
-        static_cast<void>(::write(STDERR_FILENO, "morvelt: no crash guard\n", 24));
+    // The report goes into the configuration folder: the work directory and the application's
+    // name.
+    CrashReportSetup setup;
+    setup.reportFolder = platform::JoinPath(CGameFrameApp::GetWorkDirectory(), theApp.m_pszAppName);
+    if (!PrepareCrashReport(setup) || !platform::InstallCrashGuard(&ReportCrash))
+        static_cast<void>(::write(STDERR_FILENO, "morvelt: no crash report\n", 25));
     return platform::RunGameFrameApp(theApp, argc, argv);
 }

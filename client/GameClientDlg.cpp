@@ -29,7 +29,10 @@ std::unique_ptr<platform::AudioService> SilentAudio() {
 }  // namespace
 
 CGameClientDlg::CGameClientDlg(std::unique_ptr<platform::AudioService> audio)
-    : CGameFrameDlg(&m_GameClientView), m_pAudio(audio ? std::move(audio) : SilentAudio()) {
+    : CGameFrameDlg(&m_GameClientView),
+      m_pAudio(audio ? std::move(audio) : SilentAudio()),
+      m_SoundPlayer(*m_pAudio, [](const std::string& line) { platform::Log(line); }),
+      m_SoundRandom(std::random_device{}()) {
     // The log sink appends every line to Morvelt.log in the resource folder, opening and
     // closing the file for each line.
     if (const std::string log = CGameClientView::GetResourcePath(kLogFileName); !log.empty())
@@ -97,9 +100,7 @@ bool CGameClientDlg::InitGameFrame() {
     // 4-6: sound and the looping music.
     m_strSoundPath = platform::JoinPath(m_GameClientView.GetConfigFolder(), "sound\\");
     InitSound();
-    m_hBackMusic = m_pAudio->CreateStream(platform::JoinPath(m_strSoundPath, "bgm.mp3"));
-    if (m_hBackMusic != 0)
-        static_cast<void>(m_pAudio->SetLoop(m_hBackMusic, true));
+    m_hBackMusic = m_SoundPlayer.OpenLoop(kBackMusicFile);
 
     // 7: the options.
     m_GameOption.SetConfigFolder(m_GameClientView.GetConfigFolder());

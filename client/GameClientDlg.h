@@ -46,6 +46,8 @@
 #include "client/GameOption.h"
 #include "client/GameStartRecord.h"
 #include "client/HandArrangement.h"
+#include "client/SoundNames.h"
+#include "client/SoundPlayer.h"
 #include "client/StatusLog.h"
 #include "client/TableInfo.h"
 #include "platform/audio/AudioService.h"
@@ -120,7 +122,7 @@ public:
     void ResetShowViews();
     void ShowPelmoIntroduction();
 
-    // Sound (no sound yet: the calls are in place for every part).
+    // Sound.
     void InitSound();
     void PlayGameSound(DWORD dwSoundID, WORD wChairID = INVALID_CHAIR);
     void PlayOutCardSound(CardType previousType, WORD wChairID);
@@ -153,6 +155,8 @@ public:
     const CMorveltCardAnalyse& GetTypeLogic() const { return m_TypeLogic; }
     const std::string& GetReplayPath() const { return m_strReplayPath; }
     const std::string& GetSoundPath() const { return m_strSoundPath; }
+    // The random draws of the pass and ready call-outs and of the overcard coin.
+    void SeedSoundRandom(unsigned seed) { m_SoundRandom.seed(seed); }
     platform::AudioStream GetBackMusic() const { return m_hBackMusic; }
     platform::AudioService& GetAudio() { return *m_pAudio; }
     // The path the command line asked the viewer to open ("" when none).
@@ -307,6 +311,8 @@ private:
     void ShowLayoutButton();
     void ShowTributeButtons();
     void OfferTribute();
+    // The local player's turn: the frame to the front, the play, pass and hint buttons.
+    void OfferTurn(bool bPassEnabled);
     void CloseScene(bool bHandRunning);
     bool RefuseScene(const std::string& why) const;
     void ShowTributeLines(const CMD_S_StatusPlay& scene);
@@ -332,6 +338,8 @@ private:
     void ClearShownLightCards();
     // The replay key of the process's command line (InitGameFrame step 15).
     void ApplyReplayCommandLine();
+    // What a sound's file names depend on: the speaker of the chair and the table cards.
+    SoundContext GetSoundContext(DWORD dwSoundID, WORD wChairID);
 
     // The audio back end, released first when the dialog goes and destroyed last.
     std::unique_ptr<platform::AudioService> m_pAudio;
@@ -406,6 +414,9 @@ private:
     std::string m_strSoundPath;
     platform::AudioStream m_hBackMusic = 0;
     platform::AudioStream m_hSound = 0;
+    // Opens each sound and frees the finished ones; the draws of the random call-outs.
+    client::SoundPlayer m_SoundPlayer;
+    std::minstd_rand m_SoundRandom;
     std::array<DWORD, kGameTimerIds> m_dwTimerElapse{};
     std::array<BYTE, 4> m_bSeatHasPlayed{};  // by frame chair
     BYTE m_bGameTimerOn = 1;

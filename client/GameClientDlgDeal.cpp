@@ -313,14 +313,7 @@ bool CGameClientDlg::FinishDeal() {
     if (GetGameStatus() == GS_PLAY) {
         const WORD first = start.wFirstUser;
         if (first == m_wMeChairID && player && !IsTrusting()) {
-            ActiveGameFrame();
-            view.m_btOutCard.SetVisible(true);
-            view.m_btOutCard.Enable(CanOutCard());
-            view.m_btPass.SetVisible(true);
-            view.m_btPass.Enable(false);
-            view.m_btAutoOut.SetVisible(true);
-            view.m_btAutoOut.Enable(true);
-            StartHintSearch();
+            OfferTurn(false);
         }
         if (first < 4) {
             StartGameTimer(GT_FIRST_OUT_CARD, first, 0);

@@ -228,6 +228,18 @@ void CGameClientDlg::ShowTributeButtons() {
     view.m_btScore.Enable(IsNormalGroupMode(m_dwTableMode));
 }
 
+void CGameClientDlg::OfferTurn(bool bPassEnabled) {
+    CGameClientView& view = m_GameClientView;
+    ActiveGameFrame();
+    view.m_btOutCard.SetVisible(true);
+    view.m_btOutCard.Enable(CanOutCard());
+    view.m_btPass.SetVisible(true);
+    view.m_btPass.Enable(bPassEnabled);
+    view.m_btAutoOut.SetVisible(true);
+    view.m_btAutoOut.Enable(true);
+    StartHintSearch();
+}
+
 void CGameClientDlg::CloseScene(bool handRunning) {
     const DWORD modes[2] = {m_dwTableMode, m_dwTableMode2};
     m_GameClientView.SetTableMode(modes);
@@ -633,14 +645,7 @@ bool CGameClientDlg::OnScenePlay(BYTE cbGameStatus, const void* pData, WORD wDat
     view.m_btScore.Enable(historyMode);
 
     if (!IsLookonMode() && m_wCurrentUser != INVALID_CHAIR && m_wCurrentUser == m_wMeChairID) {
-        ActiveGameFrame();
-        view.m_btOutCard.SetVisible(true);
-        view.m_btOutCard.Enable(CanOutCard());
-        view.m_btPass.SetVisible(true);
-        view.m_btPass.Enable(CanPassCard());
-        view.m_btAutoOut.SetVisible(true);
-        view.m_btAutoOut.Enable(true);
-        StartHintSearch();
+        OfferTurn(CanPassCard());
     }
     if (GetGameStatus() != GS_PELMO_DEAL && current != INVALID_CHAIR)
         StartGameTimer(GT_OUT_CARD, SwitchFrameChair(current), scene->dwTimeLeft);

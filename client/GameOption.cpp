@@ -1,14 +1,17 @@
 #include "client/GameOption.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "client/GameOptionTemplate.h"
 #include "platform/frame/GameFrameApp.h"
 #include "platform/system/AtoI.h"
 #include "platform/system/Files.h"
 #include "platform/system/Log.h"
 #include "platform/system/Markup.h"
 #include "platform/system/Paths.h"
+#include "rules/CardType.h"
 
 namespace {
 
@@ -18,6 +21,8 @@ enum class Kind {
     Text,         // as it stands
     Direction,    // a decimal; 1 or more (as the WORD it is stored in) reads and writes as 1
     CurrentMode,  // a decimal; above 1 reads as 1
+    SortMode,     // a decimal, clamped to the sort modes 0-2
+    Policy,       // a decimal, clamped to the save policies 0-2
 };
 
 struct Option {
@@ -44,10 +49,10 @@ constexpr std::array<Section, 6> kSections = {{
     {"OtherSet", {{{"LookOn", Kind::Flag}}}, 1},
     {"CardMode",
      {{{"RemberMode", Kind::Flag},
-       {"CurCardRule", Kind::Number},
+       {"CurCardRule", Kind::SortMode},
        {"CurrentMode", Kind::CurrentMode}}},
      3},
-    {"ReplaySet", {{{"Player", Kind::Number}, {"LookOn", Kind::Number}, {"Path", Kind::Text}}}, 3},
+    {"ReplaySet", {{{"Player", Kind::Policy}, {"LookOn", Kind::Policy}, {"Path", Kind::Text}}}, 3},
 }};
 
 // Index of an option in kSections order, for the field table below.
@@ -73,7 +78,8 @@ std::string DefaultConfigFolder() {
 
 }  // namespace
 
-CGameOption::CGameOption() {
+CGameOption::CGameOption() : CSkinDialog(IDD_GAME_OPTION) {
+    SetTemplate(GameOptionTemplate());
     SetConfigFolder(DefaultConfigFolder());
 }
 
@@ -133,6 +139,11 @@ int ReadNumber(const CMarkup& xml, Kind kind) {
             return value != 0 ? 1 : 0;
         case Kind::CurrentMode:
             return (value > 1 || value < 0) ? 1 : value;
+        case Kind::SortMode:
+            return std::clamp(value, static_cast<int>(CardSort_ByLogicValue),
+                              static_cast<int>(CardSort_ByColor));
+        case Kind::Policy:
+            return std::clamp(value, 0, 2);
         default:
             return value;
     }

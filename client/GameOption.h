@@ -1,7 +1,8 @@
 #pragma once
 // CGameOption: the holder of the player's options, read from and written to gameConfig.xml in
-// the configuration folder. The game dialog embeds one, loads it at start-up and copies what it
-// needs; whoever changes one option reloads the file, changes the value and saves.
+// the configuration folder, and the options dialog that edits them. The game dialog embeds one,
+// loads it at start-up and copies what it needs; whoever changes one option reloads the file,
+// changes the value and saves. The dialog's part is GameOptionDialog.cpp.
 //
 // The file: an element KindID with Value 107 holding the sections SoundSet, VoiceSet,
 // DirectionSet, OtherSet, CardMode and ReplaySet in this order, each option a child element
@@ -11,10 +12,11 @@
 #include <string>
 
 #include "platform/system/Types.h"
+#include "platform/windowing/SkinDialog.h"
 
 class CMarkup;
 
-class CGameOption {
+class CGameOption : public CSkinDialog {
 public:
     static constexpr const char* kFileName = "gameConfig.xml";
     static constexpr int kKindID = 107;
@@ -32,6 +34,16 @@ public:
     // Writes the fields into the elements the file has. False, and nothing written, when the
     // file cannot be loaded, its KindID is not 107 or the save fails.
     [[nodiscard]] bool SaveConfig() const;
+
+    // The dialog: its start sets the controls from the file, OK reads them back and saves.
+    bool OnInitDialog() override;
+    void OnOK() override;
+    // The two browse buttons: the replay folder (1017) and the hidden music file (1009).
+    void OnBrowseReplayPath();
+    void OnBrowseBGM();
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    // Whether the last OK could write the file (it is never created, only rewritten).
+    bool WasSaved() const { return m_bSaved; }
 
     // Options, in the order of their defaults.
     BYTE m_bRemberMode = 1;       // CardMode / RemberMode
@@ -60,4 +72,5 @@ private:
 
     std::string m_strConfigFolder;
     std::string m_strConfigPath;
+    bool m_bSaved = false;
 };

@@ -57,6 +57,31 @@ void InsertBlock(CCardList& hand, const CCardList& block, int index) {
         hand.insert(hand.begin() + index + i, block[i]);
 }
 
+// The raised cards leave their columns and become one new column, sorted by logic value, at
+// the index place(first raised column, last raised column, columns left) gives, clamped into
+// the columns. Nothing changes when more than MaxColumnMoveCards or no card is raised.
+template <typename Place>
+std::optional<HandMove> MoveAsColumn(const CCardAnalyse& engine,
+                                     CCardListArray& columns,
+                                     const CCardList& raised,
+                                     Place place) {
+    if (raised.size() > MaxColumnMoveCards)
+        return std::nullopt;
+    CCardListArray result = columns;
+    HandMove move;
+    int first = 0;
+    int last = 0;
+    TakeRaised(result, raised, move.cards, first, last);
+    if (move.cards.empty())
+        return std::nullopt;
+    engine.SortByLogicValue(move.cards);
+    const int size = static_cast<int>(result.size());
+    move.target = std::clamp(place(first, last, size), 0, size);
+    result.insert(result.begin() + move.target, move.cards);
+    columns = std::move(result);
+    return move;
+}
+
 }  // namespace
 
 CCardListArray BuildHandColumns(const CCardAnalyse& engine, const CCardList& hand) {
@@ -73,21 +98,15 @@ std::optional<HandMove> MoveRaisedToColumn(const CCardAnalyse& engine,
                                            const CCardList& raised,
                                            int how,
                                            int at) {
-    if (raised.size() > MaxColumnMoveCards || (how != MoveCardsBefore && how != MoveCardsToEnd))
+    if (how != MoveCardsBefore && how != MoveCardsToEnd)
         return std::nullopt;
-    CCardListArray result = columns;
-    HandMove move;
-    int first = 0;
-    int last = 0;
-    TakeRaised(result, raised, move.cards, first, last);
-    if (move.cards.empty())
-        return std::nullopt;
-    engine.SortByLogicValue(move.cards);
-    const int size = static_cast<int>(result.size());
-    const int index = how == MoveCardsToEnd ? size : InsertionIndex(at, size);
-    result.insert(result.begin() + index, move.cards);
-    move.target = index == size ? size + 1 : index;
-    columns = std::move(result);
+    std::optional<HandMove> move =
+        MoveAsColumn(engine, columns, raised, [how, at](int, int, int size) {
+            return how == MoveCardsToEnd ? size : InsertionIndex(at, size);
+        });
+    // A column put at the end reports the number of columns.
+    if (move && move->target + 1 == static_cast<int>(columns.size()))
+        move->target = static_cast<int>(columns.size());
     return move;
 }
 
@@ -115,23 +134,9 @@ std::optional<HandMove> ShiftRaisedColumns(const CCardAnalyse& engine,
                                            CCardListArray& columns,
                                            const CCardList& raised,
                                            int steps) {
-    if (raised.size() > MaxColumnMoveCards)
-        return std::nullopt;
-    CCardListArray result = columns;
-    HandMove move;
-    int first = 0;
-    int last = 0;
-    TakeRaised(result, raised, move.cards, first, last);
-    if (move.cards.empty())
-        return std::nullopt;
-    engine.SortByLogicValue(move.cards);
-    const int size = static_cast<int>(result.size());
-    int target = steps > 0 ? first - steps : (steps < 0 ? last - steps : 0);
-    target = std::clamp(target, 0, size);
-    result.insert(result.begin() + target, move.cards);
-    move.target = target;
-    columns = std::move(result);
-    return move;
+    return MoveAsColumn(engine, columns, raised, [steps](int first, int last, int) {
+        return steps > 0 ? first - steps : (steps < 0 ? last - steps : 0);
+    });
 }
 
 std::optional<HandMove> ShiftRaisedInFan(CCardList& hand,

@@ -38,13 +38,11 @@ void PrintSlowest(const char* what, std::vector<Found> found, Time time) {
 int HuntHardDeals(int deals) {
     CMorveltCardAnalyse engine;
     engine.Init();
-    rulesdeals::DealSource source(rulesdeals::kWildDealSeed);
     std::vector<Found> hints, finders;
-    for (int i = 0; i < deals; ++i) {
-        const rulesdeals::Deal deal = rulesdeals::NextWildDeal(engine, source);
+    rulestiming::ForEachWildDeal(engine, deals, [&](int i, const rulesdeals::Deal& deal) {
         hints.push_back({i, deal, rulestiming::Max(rulestiming::HintTimes(engine, deal.hand, 1))});
         finders.push_back({i, deal, rulestiming::FinderTime(engine, deal.hand, 1)});
-    }
+    });
     PrintSlowest("the hint search", hints, [&](const rulesdeals::Deal& deal) {
         engine.m_bLevelValue = deal.level;
         return rulestiming::Max(rulestiming::HintTimes(engine, deal.hand, 5));

@@ -26,14 +26,12 @@ struct Row {
 int PrintRulesSummary() {
     CMorveltCardAnalyse engine;
     engine.Init();
-    rulesdeals::DealSource source(rulesdeals::kWildDealSeed);
     std::vector<double> hints, finders;
-    for (int i = 0; i < kDeals; ++i) {
-        const rulesdeals::Deal deal = rulesdeals::NextWildDeal(engine, source);
+    rulestiming::ForEachWildDeal(engine, kDeals, [&](int, const rulesdeals::Deal& deal) {
         for (const double ms : rulestiming::HintTimes(engine, deal.hand, kReps))
             hints.push_back(ms);
         finders.push_back(rulestiming::FinderTime(engine, deal.hand, kReps));
-    }
+    });
     std::vector<double> hardHints, hardFinders;
     for (const rulesdeals::HardDeal& deal : rulesdeals::kHardHintDeals) {
         const CCardList hand = rulesdeals::HardHand(engine, deal);

@@ -61,6 +61,14 @@ inline double FinderTime(CMorveltCardAnalyse& engine, const CCardList& hand, int
     return FastestMs(reps, [&] { RunFinders(engine, hand); });
 }
 
+// Calls visit(index, deal) for the first count random deals of the benchmark seed.
+template <typename Visit>
+void ForEachWildDeal(CMorveltCardAnalyse& engine, int count, Visit visit) {
+    rulesdeals::DealSource source(rulesdeals::kWildDealSeed);
+    for (int i = 0; i < count; ++i)
+        visit(i, rulesdeals::NextWildDeal(engine, source));
+}
+
 inline double Median(std::vector<double> values) {
     if (values.empty())
         return 0;

@@ -51,6 +51,21 @@ struct GameClientDlgTestAccess {
         return d.m_bSeatHasPlayed;
     }
     static CCardList& HandCardList(CGameClientDlg& d) { return d.m_HandCardList; }
+    // Sound and options.
+    static void SetTable(CGameClientDlg& d, const CCardList& cards, CardType type) {
+        d.m_TurnCardList = cards;
+        d.m_cbTurnCardType = static_cast<DWORD>(type);
+    }
+    static void SetSoundOptions(CGameClientDlg& d, bool voice, bool effect, bool music) {
+        d.m_bVoiceOn = voice ? 1 : 0;
+        d.m_bEffectOn = effect ? 1 : 0;
+        d.m_bMusicOn = music ? 1 : 0;
+    }
+    static platform::AudioStream LastSound(const CGameClientDlg& d) { return d.m_hSound; }
+    static std::size_t LiveSounds(const CGameClientDlg& d) { return d.m_SoundPlayer.LiveStreams(); }
+    static BYTE VoiceOn(const CGameClientDlg& d) { return d.m_bVoiceOn; }
+    static BYTE MusicOn(const CGameClientDlg& d) { return d.m_bMusicOn; }
+    static int SaveSelfType(const CGameClientDlg& d) { return d.m_nSaveSelfType; }
 };
 
 class DialogHarness {
