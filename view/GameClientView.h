@@ -180,6 +180,8 @@ public:
     CRect GetFeltRect() const;
     // Where a name line anchored at pt is drawn: moved the least that keeps it on the felt.
     CPoint NameAnchorOnFelt(CPoint pt, const std::string& strText) const;
+    // The same for a text of the given size.
+    CPoint NameAnchorOnFelt(CPoint pt, CSize size) const;
 
     // Where the payment page opens; the frame's opener when none is set.
     void SetUrlOpener(platform::WebPageOpener* pOpener) { m_pUrlOpener = pOpener; }
@@ -320,6 +322,7 @@ private:
     void UpdateReplayClockTimer();
     void SendToMain(UINT msg, WPARAM wParam, LPARAM lParam) const;
     void PlaceShowViews();
+    void PlacePlates();
     CRect SeatPlate(int s) const;
     static platform::Font NameFont();
     void OpenPaymentPage();

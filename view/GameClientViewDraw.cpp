@@ -123,8 +123,10 @@ void CGameClientView::DrawTableView(CDC* pDC, int nWidth, int nHeight) {
 
     platform::DamageDC tracked(*buffer);
     CDC* dc = &tracked;
-    if (!IsMatchTableMode(m_dwTableMode))
+    if (!IsMatchTableMode(m_dwTableMode)) {
+        PlacePlates();
         m_ShowViewManager.OnEventRender(dc);
+    }
     if (IsPelmoMode())
         DrawPelmoLevelBoard(dc);
     else

@@ -97,12 +97,15 @@ void CGameClientView::LayoutTableView(int nWidth, int nHeight) {
 // cut at 12, 10 and 14 half-width characters (see view/LegacyText.h).
 CRect CGameClientView::SeatPlate(int s) const {
     static const char* const kWidest[3] = {"一二三四五六", "[一二三四..]", "一二三四五六七"};
+    static const CSize kSizes[3] = {
+        platform::TextEngine::Instance().Measure(kWidest[0], NameFont()),
+        platform::TextEngine::Instance().Measure(kWidest[1], NameFont()),
+        platform::TextEngine::Instance().Measure(kWidest[2], NameFont())};
     const CPoint anchors[3] = {m_ptNickName[s], m_ptName[s], m_ptThirdLine[s]};
     CRect plate;
     for (int line = 0; line < 3; ++line) {
-        const CSize size = platform::TextEngine::Instance().Measure(kWidest[line], NameFont());
-        const CPoint pt = NameAnchorOnFelt(anchors[line], kWidest[line]);
-        plate.UnionRect(plate, CRect(pt.x, pt.y, pt.x + size.cx, pt.y + size.cy));
+        const CPoint pt = NameAnchorOnFelt(anchors[line], kSizes[line]);
+        plate.UnionRect(plate, CRect(pt, CSize(kSizes[line].cx, kSizes[line].cy)));
     }
     plate.InflateRect(5, 3);
     plate.IntersectRect(plate, GetFeltRect());
@@ -110,16 +113,25 @@ CRect CGameClientView::SeatPlate(int s) const {
 }
 
 void CGameClientView::PlaceShowViews() {
-    const bool plates = !IsMatchSeatLayout();
     for (int c = 0; c < GAME_PLAYER; ++c) {
         m_ShowView[c].SetViewPos(m_ptShow[c].x, m_ptShow[c].y);
-        m_ShowView[c].SetPlate(plates ? SeatPlate(c) : CRect());
-        for (int s = 0; s < GAME_PLAYER; ++s) {
-            if (m_wViewChair[s] != c)
-                continue;
-            m_ShowView[c].SetViewPos(m_ptShow[s].x, m_ptShow[s].y);
-            m_ShowView[c].SetPlate(plates ? SeatPlate(s) : CRect());
-        }
+        for (int s = 0; s < GAME_PLAYER; ++s)
+            if (m_wViewChair[s] == c)
+                m_ShowView[c].SetViewPos(m_ptShow[s].x, m_ptShow[s].y);
+    }
+    PlacePlates();
+}
+
+// A show view draws its plate where the names of its user stand, which follows the seat map
+// (the dialog rewrites it after a seat change): the plates are placed again at every paint.
+void CGameClientView::PlacePlates() {
+    const bool plates = !IsMatchSeatLayout();
+    for (int c = 0; c < GAME_PLAYER; ++c) {
+        int seat = c;
+        for (int s = 0; s < GAME_PLAYER; ++s)
+            if (m_wViewChair[s] == c)
+                seat = s;
+        m_ShowView[c].SetPlate(plates ? SeatPlate(seat) : CRect());
     }
 }
 
@@ -129,9 +141,12 @@ CRect CGameClientView::GetFeltRect() const {
 }
 
 CPoint CGameClientView::NameAnchorOnFelt(CPoint pt, const std::string& strText) const {
+    return NameAnchorOnFelt(pt, platform::TextEngine::Instance().Measure(strText, NameFont()));
+}
+
+CPoint CGameClientView::NameAnchorOnFelt(CPoint pt, CSize size) const {
     // The text keeps room for its plate's border between it and the rails.
     constexpr int kRoom = 6;
-    const CSize size = platform::TextEngine::Instance().Measure(strText, NameFont());
     const CRect felt = GetFeltRect();
     const auto fit = [](int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); };
     return {fit(pt.x, felt.left + kRoom, felt.right - size.cx - kRoom),

@@ -8,6 +8,7 @@
 #include "TableScene.h"
 #include "ViewHarness.h"
 #include "platform/graphics/RasterDC.h"
+#include "platform/graphics/TextEngine.h"
 #include "rules/CardType.h"
 #include "widgets/CartDefs.h"
 
@@ -107,6 +108,39 @@ TEST_F(ViewDrawTest, NamesAreShortenedAtTheirWidths) {
     v.SetTableMode(match);
     ops = h.Record();
     EXPECT_EQ(TextsAt(ops, v.m_ptNickName[0]), (std::vector<std::string>{"[3号选手]"}));
+}
+
+// A name line whose point lies off the felt is drawn moved onto it, 6 pixels clear of the
+// rails (room for its plate's border); lines on the felt stay at their points.
+TEST_F(ViewDrawTest, NameLinesOffTheFeltAreMovedOntoIt) {
+    Seat(1, "left", "leftnick");
+    ASSERT_EQ(v.m_ptThirdLine[1].x, 5);  // the left seat's third line is fixed at x = 5
+    const CRect felt = v.GetFeltRect();
+    v.m_ptNickName[1] = CPoint(felt.right - 10, 300);
+    const auto ops = h.Record();
+    EXPECT_TRUE(TextsAt(ops, v.m_ptThirdLine[1]).empty());
+    EXPECT_EQ(TextsAt(ops, CPoint(felt.left + 6, v.m_ptThirdLine[1].y)),
+              (std::vector<std::string>{"三号线说明文.."}));
+    const int width =
+        platform::TextEngine::Instance().Measure("leftnick", platform::Font{"宋体", 12}).cx;
+    EXPECT_EQ(TextsAt(ops, CPoint(felt.right - 6 - width, 300)),
+              (std::vector<std::string>{"leftnick"}));
+    EXPECT_EQ(TextsAt(ops, v.m_ptName[1]), (std::vector<std::string>{"[left]"}));
+}
+
+// Each show view's plate stands where its user's names are drawn, also after the dialog
+// rewrites the seat map.
+TEST_F(ViewDrawTest, PlatesStandWhereTheNamesAreAfterASeatChange) {
+    auto inside = [&](WORD showView, int seat) {
+        return v.m_ShowView[showView].GetPlate().PtInRect(v.m_ptName[seat] + CPoint(1, 1));
+    };
+    EXPECT_TRUE(inside(0, 0));
+    EXPECT_TRUE(inside(2, 2));
+    v.m_wViewChair[0] = 2;
+    v.m_wViewChair[2] = 0;
+    h.Record();
+    EXPECT_TRUE(inside(0, 2));
+    EXPECT_TRUE(inside(2, 0));
 }
 
 TEST_F(ViewDrawTest, RemainingCardsShowForTheOtherSeatsOnly) {
