@@ -13,9 +13,7 @@ std::optional<CMD_S_OutCard> CMD_S_OutCard::Decode(std::span<const BYTE> bytes) 
     CMD_S_OutCard record;
     record.wCurrentUser = platform::le::Read<WORD>(bytes, 2);
     record.wOutCardUser = platform::le::Read<WORD>(bytes, 4);
-    record.dwCardData.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        record.dwCardData.push_back(platform::le::Read<DWORD>(bytes, kHeaderSize + 4 * i));
+    record.dwCardData = ReadCards(bytes, kHeaderSize, count);
     return record;
 }
 
@@ -25,7 +23,6 @@ std::vector<BYTE> CMD_S_OutCard::Encode() const {
     bytes[0] = static_cast<BYTE>(count);
     platform::le::Write<WORD>(bytes, 2, wCurrentUser);
     platform::le::Write<WORD>(bytes, 4, wOutCardUser);
-    for (std::size_t i = 0; i < count; ++i)
-        platform::le::Write<DWORD>(bytes, kHeaderSize + 4 * i, dwCardData[i]);
+    WriteCards(bytes, kHeaderSize, dwCardData, count);
     return bytes;
 }

@@ -51,9 +51,7 @@ std::optional<CMD_S_CARD> CMD_S_CARD::Decode(std::span<const BYTE> bytes) {
     if (count > kMaxCards || bytes.size() < kHeaderSize + 4 * count)
         return std::nullopt;
     CMD_S_CARD record;
-    record.dwCardData.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        record.dwCardData.push_back(platform::le::Read<DWORD>(bytes, kHeaderSize + 4 * i));
+    record.dwCardData = ReadCards(bytes, kHeaderSize, count);
     return record;
 }
 
@@ -61,8 +59,7 @@ std::vector<BYTE> CMD_S_CARD::Encode() const {
     const std::size_t count = std::min(dwCardData.size(), kMaxCards);
     std::vector<BYTE> bytes(kHeaderSize + 4 * count, 0);
     bytes[0] = static_cast<BYTE>(count);
-    for (std::size_t i = 0; i < count; ++i)
-        platform::le::Write<DWORD>(bytes, kHeaderSize + 4 * i, dwCardData[i]);
+    WriteCards(bytes, kHeaderSize, dwCardData, count);
     return bytes;
 }
 
@@ -97,8 +94,7 @@ std::vector<BYTE> CMD_C_OutCard::Encode() const {
     std::vector<BYTE> bytes(kWireSize, 0);
     const std::size_t count = std::min(dwCardData.size(), kMaxCards);
     bytes[0] = static_cast<BYTE>(count);
-    for (std::size_t i = 0; i < count; ++i)
-        platform::le::Write<DWORD>(bytes, 4 + 4 * i, dwCardData[i]);
+    WriteCards(bytes, 4, dwCardData, count);
     return bytes;
 }
 

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/system/ByteCodec.h"
 #include "platform/system/Types.h"
@@ -98,6 +99,26 @@ private:
     std::span<BYTE> m_bytes;
     bool m_ok = true;
 };
+
+// A run of count tagged cards (DWORDs) from offset; the caller has checked that they fit.
+inline std::vector<DWORD> ReadCards(std::span<const BYTE> bytes,
+                                    std::size_t offset,
+                                    std::size_t count) {
+    std::vector<DWORD> cards;
+    cards.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        cards.push_back(platform::le::Read<DWORD>(bytes, offset + 4 * i));
+    return cards;
+}
+
+// Writes the first count cards from offset; the caller has sized the bytes.
+inline void WriteCards(std::span<BYTE> bytes,
+                       std::size_t offset,
+                       const std::vector<DWORD>& cards,
+                       std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        platform::le::Write<DWORD>(bytes, offset + 4 * i, cards[i]);
+}
 
 // The bytes a handler received, empty for no data.
 inline std::span<const BYTE> ReceivedBytes(const void* data, std::size_t size) {
