@@ -66,6 +66,19 @@ public:
     void ApplyShakeSet();
 
 private:
+    // The parts of the normal set, in file order.
+    void ReadCentre();
+    void ReadSeatTexts();
+    void ReadSeatMarks();
+    void ReadClocks();
+    void ReadCardControls();
+    void ReadPanels();
+    void ReadButtons();
+    void ReadLivePoints();
+    void ReadSpritePoints();
+    void ReadChangeSeatPoints();
+    void ReadColumns();
+
     int Attrib(const char* name) const {
         return std::clamp(m_xml.GetAttribInt(name), -kMaxValue, kMaxValue);
     }
@@ -207,7 +220,23 @@ void LayoutPass::ReadColumnSpacing(const char* name, std::initializer_list<UINT>
         m_target.SetColumnSpacing(id, shoot, minSpace, maxSpace, blank);
 }
 
+// The normal set, read in file order: the forward search needs each part after the one before.
 void LayoutPass::ApplyNormal() {
+    ReadCentre();
+    ReadSeatTexts();
+    ReadSeatMarks();
+    ReadClocks();
+    ReadCardControls();
+    ReadPanels();
+    ReadButtons();
+    ReadLivePoints();
+    ReadSpritePoints();
+    ReadChangeSeatPoints();
+    ReadColumns();
+}
+
+// The logo and the Pelmo start picture, centred on the table.
+void LayoutPass::ReadCentre() {
     view::LayoutPoints& p = m_pts;
     const int logoW = m_ctx.logoSize.cx;
     const int logoH = m_ctx.logoSize.cy;
@@ -218,7 +247,11 @@ void LayoutPass::ApplyNormal() {
     p.m_ptPelmoBegin = {m_cx - logoW / 2, m_cy - logoH / 2};
     if (Find("PelmoBegin"))
         p.m_ptPelmoBegin += XY();
+}
 
+// The level board, the seat views and the three name lines of each seat.
+void LayoutPass::ReadSeatTexts() {
+    view::LayoutPoints& p = m_pts;
     p.m_ptLevelBoard = {m_left, m_top};
     SetBySeat(p.m_ptShow, {m_cx - 36, m_top}, {m_right - 72, m_cy - 45}, {m_left, m_bottom - 90},
               {m_left, m_cy - 45});
@@ -235,7 +268,11 @@ void LayoutPass::ApplyNormal() {
     SetBySeat(p.m_ptName, p.m_ptShow[0] + CPoint(75, 18), showR + CPoint(0, 108),
               p.m_ptShow[2] + CPoint(75, 63), {5, showL.y + 108});
     AddBySeat("Name", p.m_ptName);
+}
 
+// The ready, pass, tribute and trustee marks of each seat.
+void LayoutPass::ReadSeatMarks() {
+    view::LayoutPoints& p = m_pts;
     SetEdgeDefaults(p.m_ptReady);
     AddBySeat("Ready", p.m_ptReady);
     SetEdgeDefaults(p.m_ptPass);
@@ -243,9 +280,15 @@ void LayoutPass::ApplyNormal() {
     SetEdgeDefaults(p.m_ptEntiTribute);
     AddBySeat("EntiTribute", p.m_ptEntiTribute);
 
+    const CPoint& showR = p.m_ptShow[m_seatR];
+    const CPoint& showL = p.m_ptShow[m_seatL];
     SetBySeat(p.m_ptTrust, p.m_ptShow[0], showR, p.m_ptShow[2], {m_left, showL.y});
     AddBySeat("Trust", p.m_ptTrust);
+}
 
+// The clocks and the points they count down at.
+void LayoutPass::ReadClocks() {
+    view::LayoutPoints& p = m_pts;
     for (int k = 0; k < GAME_PLAYER && Find("Clock"); ++k) {
         const CPoint v = XY();
         p.m_ptClock[k] = {m_cx + v.x, m_cy + v.y};
@@ -254,7 +297,11 @@ void LayoutPass::ApplyNormal() {
         pt = {m_cx, m_cy};
     for (int k = 0; k < GAME_PLAYER && Find("ClockPoint"); ++k)
         p.m_ptClockPoint[k] += XY();
+}
 
+// The own hand, the played-card controls and the Pelmo choice.
+void LayoutPass::ReadCardControls() {
+    view::LayoutPoints& p = m_pts;
     if (Find("HandCardControl")) {
         const CPoint v = XY();
         m_target.AnchorCards(kHandCards, m_cx + v.x, m_bottom + v.y, 1, 2, true);
@@ -269,6 +316,11 @@ void LayoutPass::ApplyNormal() {
         p.m_ptChouseCard = {m_cx + v.x + 17, m_cy + v.y + 42};
         m_target.AnchorCards(kChooseCards, p.m_ptChouseCard.x, p.m_ptChouseCard.y, 0, 0, false);
     }
+}
+
+// The mode choice, the Pelmo money button, the end panels, title and base height.
+void LayoutPass::ReadPanels() {
+    view::LayoutPoints& p = m_pts;
     if (Find("ChooseMode")) {
         const CPoint v = XY();
         m_target.MoveControl(kChooseMode, m_cx + v.x, m_cy + v.y);
@@ -293,6 +345,11 @@ void LayoutPass::ApplyNormal() {
     }
     if (Find("BaseHeight"))
         p.m_nBaseHeight = m_bottom + Attrib("y");
+}
+
+// The table buttons, the action row and the quick-type row.
+void LayoutPass::ReadButtons() {
+    view::LayoutPoints& p = m_pts;
     if (Find("Button_Change")) {
         const CPoint v = XY();
         m_target.MoveControl(kChangeMode, m_right + v.x, m_bottom + v.y);
@@ -336,12 +393,20 @@ void LayoutPass::ApplyNormal() {
         const CPoint v = XY();
         p.m_ptTipsTrust = {m_cx + v.x, m_bottom + v.y};
     }
+}
 
+// The TV tables' live points and the partner's shown hand.
+void LayoutPass::ReadLivePoints() {
+    view::LayoutPoints& p = m_pts;
     ReadLive("OutCardControlLive", p.m_ptOutCardLive);
     ReadLive("OutleaveControlLive", p.m_ptOutLeaveLive);
     SetEdgeDefaults(p.m_ptFriendCard);
     AddBySeat("firendCardPos", p.m_ptFriendCard);
+}
 
+// The sprites' seat points and source points.
+void LayoutPass::ReadSpritePoints() {
+    view::LayoutPoints& p = m_pts;
     ReadSpriteSeats("CartBomb", p.m_ptCartBomb);
     ReadSpriteSeats("CartBombKing", p.m_ptCartBombKing);
     ReadSpriteSeats("CartTonghuashun", p.m_ptCartTonghuashun);
@@ -370,7 +435,11 @@ void LayoutPass::ApplyNormal() {
     ReadSpriteRow("CartMissileShadow_After_", "_Keldra", 65);
 
     ReadSpriteSeats("CartCardAlarm_View", p.m_ptCartCardAlarm, m_ctx.nWidth, m_ctx.nHeight);
+}
 
+// The seat change's twelve sprite points and the up-times text.
+void LayoutPass::ReadChangeSeatPoints() {
+    view::LayoutPoints& p = m_pts;
     const int dx = m_ctx.nWidth / 6;
     const int dy = m_ctx.nHeight / 6;
     for (int k = 0; k < view::LayoutPoints::kChangeSeatPoints && Find("CartCardChangeSeatNew");
@@ -400,7 +469,10 @@ void LayoutPass::ApplyNormal() {
     }
     if (Find("CartCardUpTimes"))
         p.m_ptUpTimesText = CPoint(m_cx + 70, m_cy + 80) + XY();
+}
 
+// The column spacing of the hands.
+void LayoutPass::ReadColumns() {
     ReadColumnSpacing("NewCardTypeV", {kHandCards, kUserCards + 0, kUserCards + 2});
     ReadColumnSpacing("NewCardTypeH", {kUserCards + 1, kUserCards + 3});
 }
