@@ -2,6 +2,8 @@
 // picture and logo the room attribute chooses.
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "platform/system/Paths.h"
 #include "view/GameClientView.h"
@@ -39,51 +41,53 @@ void CGameClientView::LoadImages() {
     auto load = [](CSkinImage& image, const char* name) {
         image.LoadFromFile(GetResourcePath(name));
     };
-    auto button = [](CUIButton& bt, const char* name) {
-        bt.LoadImageFile(GetResourcePath(name).c_str());
-    };
 
-    load(m_ImageBlock, "image\\block.png");
-    load(m_ImageLogo, "image\\logo.png");
-    load(m_ImageCorner[0], "image\\corner1.png");
-    load(m_ImageCorner[1], "image\\corner2.png");
-    load(m_ImageCorner[2], "image\\corner3.png");
-    load(m_ImageCorner[3], "image\\corner4.png");
-    load(m_ImageTop, "image\\top.png");
-    load(m_ImageBottom, "image\\bottom.png");
-    load(m_ImageLeft, "image\\left.png");
-    load(m_ImageRight, "image\\right.png");
-    load(m_ImageChangeSeat, "PelmoImg\\ChangeSeat.png");
-    load(m_ImageCardTypeTime, "PelmoImg\\CardTypeTime.png");
-    load(m_ImageLevelCard, "image\\LevelCard.png");
-    load(m_ImageLevelY, "image\\level_Y.png");
-    load(m_ImageLevelYL, "image\\level_YL.png");
-    load(m_ImageLevelB, "image\\level_B.png");
-    load(m_ImageLevelBL, "image\\level_BL.png");
-    load(m_ImagePelmoLevelInfo, "PelmoImg\\LeveInfo.png");
-    load(m_ImagePelmoLevelCard, "PelmoImg\\LevelCard.png");
-    load(m_ImageGameCount, "image\\GameCount.png");
-    load(m_ImageCountNum, "image\\CountNum.png");
-    load(m_ImageReady, "image\\ready.png");
-    load(m_ImageTribute, "image\\Tribute.png");
-    load(m_ImagePass, "image\\pass.png");
-    load(m_ImageTrust, "image\\Trust.png");
-    load(m_ImageOffLine, "image\\OffLine.png");
-    load(m_ImageClock, "image\\clock.png");
-    load(m_ImageClockNum, "image\\ClockNum.png");
-    load(m_ImageClockArrow, "image\\ClockArrow.png");
-    load(m_ImageFirstOutTitle, "image\\FirstOutTitle.png");
-    load(m_ImageMouseWheel, "image\\mousewheel.png");
-    load(m_ImageMaxCard, "image\\MaxCard.png");
-    load(m_ImageTipsChangeChair, "PelmoImg\\Tips_ChangeChair.png");
-    load(m_ImageRemainNum, "image\\RemainNum.png");
+    // The table's pictures, each from its file in the resource folder.
+    const std::pair<CSkinImage*, const char*> pictures[] = {
+        {&m_ImageBlock, "image\\block.png"},
+        {&m_ImageLogo, "image\\logo.png"},
+        {&m_ImageCorner[0], "image\\corner1.png"},
+        {&m_ImageCorner[1], "image\\corner2.png"},
+        {&m_ImageCorner[2], "image\\corner3.png"},
+        {&m_ImageCorner[3], "image\\corner4.png"},
+        {&m_ImageTop, "image\\top.png"},
+        {&m_ImageBottom, "image\\bottom.png"},
+        {&m_ImageLeft, "image\\left.png"},
+        {&m_ImageRight, "image\\right.png"},
+        {&m_ImageChangeSeat, "PelmoImg\\ChangeSeat.png"},
+        {&m_ImageCardTypeTime, "PelmoImg\\CardTypeTime.png"},
+        {&m_ImageLevelCard, "image\\LevelCard.png"},
+        {&m_ImageLevelY, "image\\level_Y.png"},
+        {&m_ImageLevelYL, "image\\level_YL.png"},
+        {&m_ImageLevelB, "image\\level_B.png"},
+        {&m_ImageLevelBL, "image\\level_BL.png"},
+        {&m_ImagePelmoLevelInfo, "PelmoImg\\LeveInfo.png"},
+        {&m_ImagePelmoLevelCard, "PelmoImg\\LevelCard.png"},
+        {&m_ImageGameCount, "image\\GameCount.png"},
+        {&m_ImageCountNum, "image\\CountNum.png"},
+        {&m_ImageReady, "image\\ready.png"},
+        {&m_ImageTribute, "image\\Tribute.png"},
+        {&m_ImagePass, "image\\pass.png"},
+        {&m_ImageTrust, "image\\Trust.png"},
+        {&m_ImageOffLine, "image\\OffLine.png"},
+        {&m_ImageClock, "image\\clock.png"},
+        {&m_ImageClockNum, "image\\ClockNum.png"},
+        {&m_ImageClockArrow, "image\\ClockArrow.png"},
+        {&m_ImageFirstOutTitle, "image\\FirstOutTitle.png"},
+        {&m_ImageMouseWheel, "image\\mousewheel.png"},
+        {&m_ImageMaxCard, "image\\MaxCard.png"},
+        {&m_ImageTipsChangeChair, "PelmoImg\\Tips_ChangeChair.png"},
+        {&m_ImageRemainNum, "image\\RemainNum.png"},
+        {&m_ImagePelmoBegin, "PelmoImg\\PelmoBegin.png"},
+        {&m_ImageTimesSign, "EndDlg\\X.png"},
+        {&m_ImageWaitPay, "Pay_Return\\WaitPay.png"},
+        {&m_ImageWaitReturn, "Pay_Return\\WaitReturn.png"},
+    };
+    for (const auto& [image, name] : pictures)
+        load(*image, name);
     m_imgTrustShadow.LoadImageFile(GetResourcePath("image\\GameEndShadow.png"));
     m_imgStartShadow.LoadImageFile(GetResourcePath("image\\GameEndShadow.png"));
-    load(m_ImagePelmoBegin, "PelmoImg\\PelmoBegin.png");
     m_imgChouseCard.LoadImageFile(GetResourcePath("PelmoImg\\ChouseCard.png"));
-    load(m_ImageTimesSign, "EndDlg\\X.png");
-    load(m_ImageWaitPay, "Pay_Return\\WaitPay.png");
-    load(m_ImageWaitReturn, "Pay_Return\\WaitReturn.png");
     for (int g = 0; g < 4; ++g) {
         for (int t = 0; t < 4; ++t) {
             if (!kArrowFile[g][t])
@@ -94,36 +98,41 @@ void CGameClientView::LoadImages() {
         }
     }
 
-    button(m_btChangeMode, "button\\bt_ChangeMode.png");
+    // The buttons' pictures.
+    const std::pair<CUIButton*, const char*> buttons[] = {
+        {&m_btChangeMode, "button\\bt_ChangeMode.png"},
+        {&m_btSort, "button\\bt_Sort.png"},
+        {&m_btReSort, "button\\bt_ReSort.png"},
+        {&m_btLastTurn, "button\\bt_LastTurn.png"},
+        {&m_btScore, "button\\bt_Score.png"},
+        {&m_btTrust, "button\\Trust_ON.png"},
+        {&m_btUnTrust, "button\\Trust_OFF.png"},
+        {&m_btGetMoney, "PelmoImg\\GetMoney.png"},
+        {&m_btOutCard, "button\\bt_OutCard.png"},
+        {&m_btPass, "button\\bt_Pass.png"},
+        {&m_btAutoOut, "button\\bt_AutoOut.png"},
+        {&m_btStart, "button\\bt_Start.png"},
+        {&m_btPay, "button\\bt_Pay.png"},
+        {&m_btReturn, "button\\bt_Return.png"},
+        {&m_btThree2, "button\\bt_Three2.png"},
+        {&m_btThreeLine, "button\\bt_ThreeL.png"},
+        {&m_btDoubleLine, "button\\bt_DoubleL.png"},
+        {&m_btBomb, "button\\BT_Bomb.png"},
+        {&m_btSingleLine, "button\\bt_SingleL.png"},
+        {&m_btQuarte, "button\\bt_Quarte.png"},
+        {&m_btMoveL, "button\\bt_MoveL.png"},
+        {&m_btMoveR, "button\\bt_MoveR.png"},
+        {&m_btReplay, "button\\replay.png"},
+        {&m_btReStop, "button\\restop.png"},
+        {&m_btReReplay, "button\\rereplay.png"},
+        {&m_btReNext, "button\\renext.png"},
+        {&m_btRePrev, "button\\reprev.png"},
+        {&m_btReOpen, "button\\reopen.png"},
+    };
+    for (const auto& [bt, name] : buttons)
+        bt->LoadImageFile(GetResourcePath(name).c_str());
     m_btChangeMode.LoadHoverImagesFile(GetResourcePath("button\\Title_V.png").c_str(),
                                        GetResourcePath("button\\Title_H.png").c_str());
-    button(m_btSort, "button\\bt_Sort.png");
-    button(m_btReSort, "button\\bt_ReSort.png");
-    button(m_btLastTurn, "button\\bt_LastTurn.png");
-    button(m_btScore, "button\\bt_Score.png");
-    button(m_btTrust, "button\\Trust_ON.png");
-    button(m_btUnTrust, "button\\Trust_OFF.png");
-    button(m_btGetMoney, "PelmoImg\\GetMoney.png");
-    button(m_btOutCard, "button\\bt_OutCard.png");
-    button(m_btPass, "button\\bt_Pass.png");
-    button(m_btAutoOut, "button\\bt_AutoOut.png");
-    button(m_btStart, "button\\bt_Start.png");
-    button(m_btPay, "button\\bt_Pay.png");
-    button(m_btReturn, "button\\bt_Return.png");
-    button(m_btThree2, "button\\bt_Three2.png");
-    button(m_btThreeLine, "button\\bt_ThreeL.png");
-    button(m_btDoubleLine, "button\\bt_DoubleL.png");
-    button(m_btBomb, "button\\BT_Bomb.png");
-    button(m_btSingleLine, "button\\bt_SingleL.png");
-    button(m_btQuarte, "button\\bt_Quarte.png");
-    button(m_btMoveL, "button\\bt_MoveL.png");
-    button(m_btMoveR, "button\\bt_MoveR.png");
-    button(m_btReplay, "button\\replay.png");
-    button(m_btReStop, "button\\restop.png");
-    button(m_btReReplay, "button\\rereplay.png");
-    button(m_btReNext, "button\\renext.png");
-    button(m_btRePrev, "button\\reprev.png");
-    button(m_btReOpen, "button\\reopen.png");
 
     auto folder = [](const char* name) {
         std::string path = GetResourcePath(name);
@@ -151,10 +160,10 @@ void CGameClientView::LoadImages() {
 }
 
 void CGameClientView::LoadPelmoSkin() {
-    ReloadImage(&m_ImageBlock, GetResourcePath("PelmoImg\\block.png").c_str());
     auto button = [](CUIButton& bt, const char* name) {
         bt.LoadImageFile(GetResourcePath(name).c_str());
     };
+    ReloadImage(&m_ImageBlock, GetResourcePath("PelmoImg\\block.png").c_str());
     button(m_btChangeMode, "PelmoImg\\bt_ChangeMode.png");
     button(m_btSort, "PelmoImg\\bt_Sort.png");
     button(m_btReSort, "PelmoImg\\bt_ReSort.png");

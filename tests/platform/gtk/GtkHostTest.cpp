@@ -3,7 +3,9 @@
 // sequence, the loop runs timers and posts from other threads, dialogs get real widgets.
 
 #include <gtest/gtest.h>
+
 #include <gtk/gtk.h>
+#include <algorithm>
 
 #include <chrono>
 #include <functional>
@@ -315,8 +317,15 @@ TEST_F(GtkHostTest, AGrabBrokenMidPressEndsThePressAndTheNextClickWorks) {
     host->Iterate();
     button(true);
     button(false);
-    ASSERT_TRUE(IterateUntil(*host, [&] { return wnd.presses.size() >= 2; }));
-    EXPECT_EQ(wnd.presses[0], std::make_pair(static_cast<UINT>(WM_LBUTTONDOWN), CPoint(60, 70)));
+    // Under load the X server may still deliver the popup's release after the clear; the new
+    // click is the press and the release that follow it.
+    const auto newPress = [&] {
+        return std::find_if(wnd.presses.begin(), wnd.presses.end(),
+                            [](const auto& p) { return p.first == WM_LBUTTONDOWN; });
+    };
+    ASSERT_TRUE(
+        IterateUntil(*host, [&] { return std::distance(newPress(), wnd.presses.end()) >= 2; }));
+    EXPECT_EQ(*newPress(), std::make_pair(static_cast<UINT>(WM_LBUTTONDOWN), CPoint(60, 70)));
     EXPECT_EQ(wnd.clicks, 1);
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
