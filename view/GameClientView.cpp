@@ -1,5 +1,7 @@
 #include "view/GameClientView.h"
 
+#include <initializer_list>
+
 #include "view/GameMessages.h"
 #include "view/ViewIds.h"
 #include "view/panels/PanelIds.h"
@@ -162,40 +164,56 @@ int CGameClientView::OnCreate() {
     // Buttons and pictures in registration order: the start cover lies below everything, the
     // trustee cover above the buttons it blocks and below those that stay usable under it.
     CControlManager* bm = &m_ButtonManager;
+    // Buttons by (control, shown at once, id), registered in the order listed.
+    struct ButtonSlot {
+        CUIButton* button;
+        bool visible;
+        UINT id;
+    };
+    const auto createButtons = [&](std::initializer_list<ButtonSlot> slots) {
+        for (const ButtonSlot& slot : slots)
+            slot.button->Create(bm, nullptr, none, slot.visible, slot.id);
+    };
     m_imgStartShadow.Create(bm, nullptr, none, 0, IDC_SHADOW);
-    m_btSort.Create(bm, nullptr, none, false, IDC_SORT);
-    m_btReSort.Create(bm, nullptr, none, false, IDC_RESORT);
-    m_btTrust.Create(bm, nullptr, none, false, IDC_TRUST);
-    m_btLastTurn.Create(bm, nullptr, none, false, IDC_LAST_TURN);
-    m_btScore.Create(bm, nullptr, none, false, IDC_SCORE);
-    m_btChangeMode.Create(bm, nullptr, none, false, IDC_CHANGE_MODE);
-    m_btOutCard.Create(bm, nullptr, none, false, IDC_OUT_CARD);
-    m_btPass.Create(bm, nullptr, none, false, IDC_PASS);
-    m_btAutoOut.Create(bm, nullptr, none, false, IDC_AUTO_OUT);
-    m_btStart.Create(bm, nullptr, none, false, IDC_START);
-    m_btPay.Create(bm, nullptr, none, false, IDC_PAY);
-    m_btReturn.Create(bm, nullptr, none, false, IDC_RETURN);
-    m_btThree2.Create(bm, nullptr, none, true, IDC_THREE2);
-    m_btThreeLine.Create(bm, nullptr, none, true, IDC_THREE_LINE);
-    m_btDoubleLine.Create(bm, nullptr, none, true, IDC_DOUBLE_LINE);
-    m_btBomb.Create(bm, nullptr, none, true, IDC_BOMB);
-    m_btSingleLine.Create(bm, nullptr, none, true, IDC_SINGLE_LINE);
-    m_btQuarte.Create(bm, nullptr, none, true, IDC_QUARTE);
-    m_btMoveL.Create(bm, nullptr, none, false, IDC_MOVE_L);
-    m_btMoveR.Create(bm, nullptr, none, false, IDC_MOVE_R);
+    createButtons({
+        {&m_btSort, false, IDC_SORT},
+        {&m_btReSort, false, IDC_RESORT},
+        {&m_btTrust, false, IDC_TRUST},
+        {&m_btLastTurn, false, IDC_LAST_TURN},
+        {&m_btScore, false, IDC_SCORE},
+        {&m_btChangeMode, false, IDC_CHANGE_MODE},
+        {&m_btOutCard, false, IDC_OUT_CARD},
+        {&m_btPass, false, IDC_PASS},
+        {&m_btAutoOut, false, IDC_AUTO_OUT},
+        {&m_btStart, false, IDC_START},
+        {&m_btPay, false, IDC_PAY},
+        {&m_btReturn, false, IDC_RETURN},
+        {&m_btThree2, true, IDC_THREE2},
+        {&m_btThreeLine, true, IDC_THREE_LINE},
+        {&m_btDoubleLine, true, IDC_DOUBLE_LINE},
+        {&m_btBomb, true, IDC_BOMB},
+        {&m_btSingleLine, true, IDC_SINGLE_LINE},
+        {&m_btQuarte, true, IDC_QUARTE},
+        {&m_btMoveL, false, IDC_MOVE_L},
+        {&m_btMoveR, false, IDC_MOVE_R},
+    });
     m_imgTrustShadow.Create(bm, nullptr, none, 0, IDC_SHADOW);
-    m_btUnTrust.Create(bm, nullptr, none, false, IDC_UNTRUST);
-    m_btGetMoney.Create(bm, nullptr, none, false, IDC_GET_MONEY);
+    createButtons({
+        {&m_btUnTrust, false, IDC_UNTRUST},
+        {&m_btGetMoney, false, IDC_GET_MONEY},
+    });
     m_imgChouseCard.Create(bm, nullptr, none, 0, IDC_CHOUSE_CARD_IMAGE);
     DisableTypeButtons();
     m_btSort.Enable(false);
     m_btReSort.Enable(false);
-    m_btReplay.Create(bm, nullptr, none, false, IDC_REPLAY);
-    m_btReStop.Create(bm, nullptr, none, false, IDC_RESTOP);
-    m_btReReplay.Create(bm, nullptr, none, false, IDC_REREPLAY);
-    m_btReNext.Create(bm, nullptr, none, false, IDC_RENEXT);
-    m_btRePrev.Create(bm, nullptr, none, false, IDC_REPREV);
-    m_btReOpen.Create(bm, nullptr, none, false, IDC_REOPEN);
+    createButtons({
+        {&m_btReplay, false, IDC_REPLAY},
+        {&m_btReStop, false, IDC_RESTOP},
+        {&m_btReReplay, false, IDC_REREPLAY},
+        {&m_btReNext, false, IDC_RENEXT},
+        {&m_btRePrev, false, IDC_REPREV},
+        {&m_btReOpen, false, IDC_REOPEN},
+    });
 
     LoadImages();
 

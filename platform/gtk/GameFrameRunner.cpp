@@ -2,13 +2,13 @@
 
 #include <gtk/gtk.h>
 
-#include <cstdio>
 #include <memory>
 
 #include "platform/frame/GameFrameApp.h"
 #include "platform/frame/GameFrameDlg.h"
 #include "platform/gtk/ChatPane.h"
 #include "platform/gtk/GtkHost.h"
+#include "platform/system/Log.h"
 #include "platform/system/Paths.h"
 
 namespace platform {
@@ -38,7 +38,7 @@ int RunGameFrameApp(CGameFrameApp& app, int argc, char** argv) {
     // The game sees the command line as the user typed it: GTK's own options are not ours.
     app.SetCommandLine(CommandLine::FromMain(argc, argv, ExecutablePath()));
     if (!GtkHost::InitDisplay(nullptr, nullptr)) {
-        std::fprintf(stderr, "morvelt: no display\n");
+        platform::Log("morvelt: no display");
         return -1;
     }
     GtkHost host;
