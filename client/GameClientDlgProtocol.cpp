@@ -5,23 +5,14 @@
 
 #include "client/GameClientDlg.h"
 #include "client/ProtocolRecords.h"
-
-namespace {
-
-std::span<const BYTE> Bytes(const void* pData, WORD wDataSize) {
-    if (pData == nullptr)
-        return {};
-    return {static_cast<const BYTE*>(pData), wDataSize};
-}
-
-}  // namespace
+#include "client/RecordIo.h"
 
 bool CGameClientDlg::OnGameMessage(WORD wSubCmdID, const void* pData, WORD wDataSize) {
     // Until the first scene only the system text is read; the server sends the scene first.
     if (m_bSceneReceived == 0 && wSubCmdID != SUB_S_MESSAGE)
         return true;
 
-    const std::span<const BYTE> bytes = Bytes(pData, wDataSize);
+    const std::span<const BYTE> bytes = ReceivedBytes(pData, wDataSize);
     if (wSubCmdID == SUB_S_GAME_START)
         ClearTableForGameStart();
     if (wSubCmdID == SUB_S_GAME_END && m_dwTableMode == TABLE_MODE_MATCH)
@@ -95,7 +86,7 @@ bool CGameClientDlg::OnGameMessage(WORD wSubCmdID, const void* pData, WORD wData
 bool CGameClientDlg::OnSubPartnerCard(const void* pData, WORD wDataSize) {
     if (IsLookonMode() && !IsAllowLookon())
         return true;
-    const std::optional<CMD_S_CARD> record = CMD_S_CARD::Decode(Bytes(pData, wDataSize));
+    const std::optional<CMD_S_CARD> record = CMD_S_CARD::Decode(ReceivedBytes(pData, wDataSize));
     if (!record) {
         WriteLog("CGameClientDlg::OnGameMessage", __LINE__, "CMD_S_CARD");
         return false;
@@ -112,12 +103,12 @@ bool CGameClientDlg::OnSubPartnerCard(const void* pData, WORD wDataSize) {
 }
 
 bool CGameClientDlg::OnSubMessage(const void* pData, WORD wDataSize) {
-    InsertSystemString(CMD_S_Message::Text(Bytes(pData, wDataSize)));
+    InsertSystemString(CMD_S_Message::Text(ReceivedBytes(pData, wDataSize)));
     return true;
 }
 
 bool CGameClientDlg::OnSubBeginOut(const void* pData, WORD wDataSize) {
-    const std::optional<CMD_S_Word> record = CMD_S_Word::Decode(Bytes(pData, wDataSize));
+    const std::optional<CMD_S_Word> record = CMD_S_Word::Decode(ReceivedBytes(pData, wDataSize));
     if (!record)
         return false;
     const WORD wBeginUser = record->wValue;

@@ -79,27 +79,31 @@ bool CGameClientDlg::OnGameSceneMessage(BYTE cbGameStatus,
         AllowUserLookon(0, m_bAllowLookon != 0);
 
     constexpr const char* fn = "CGameClientDlg::OnGameSceneMessage";
+    // A scene record has its exact size; any other is refused with the given line.
+    const auto exactSize = [&](std::size_t size, int line, const char* test) {
+        if (wDataSize == size)
+            return true;
+        WriteLog(fn, line, test);
+        return false;
+    };
     switch (cbGameStatus) {
         case GS_FREE:
             m_wMeChairID = GetMeChairID();
-            if (wDataSize != CMD_S_StatusFree::kWireSize) {
-                WriteLog(fn, __LINE__, "wDataSize!=sizeof(CMD_S_StatusFree)");
+            if (!exactSize(CMD_S_StatusFree::kWireSize, __LINE__,
+                           "wDataSize!=sizeof(CMD_S_StatusFree)"))
                 return false;
-            }
             return OnSceneFree(pData, wDataSize);
         case GS_JINGONG:
             m_wMeChairID = GetMeChairID();
-            if (wDataSize != CMD_S_StatusJinGong::kWireSize) {
-                WriteLog(fn, __LINE__, "wDataSize!=sizeof(CMD_S_StatusJinGong)");
+            if (!exactSize(CMD_S_StatusJinGong::kWireSize, __LINE__,
+                           "wDataSize!=sizeof(CMD_S_StatusJinGong)"))
                 return false;
-            }
             return OnSceneJinGong(pData, wDataSize);
         case GS_HUANGONG:
             m_wMeChairID = GetMeChairID();
-            if (wDataSize != CMD_S_StatusHuanGong::kWireSize) {
-                WriteLog(fn, __LINE__, "wDataSize!=sizeof(CMD_S_StatusHuanGong)");
+            if (!exactSize(CMD_S_StatusHuanGong::kWireSize, __LINE__,
+                           "wDataSize!=sizeof(CMD_S_StatusHuanGong)"))
                 return false;
-            }
             return OnSceneHuanGong(pData, wDataSize);
         case GS_PLAY:
         case GS_PELMO_DEAL:
@@ -109,10 +113,9 @@ bool CGameClientDlg::OnGameSceneMessage(BYTE cbGameStatus,
             // The playing scene stops every clock and sprite before its size test.
             KillGameTimers(GT_ALL);
             m_GameClientView.m_CartManager.StopAll();
-            if (wDataSize != CMD_S_StatusPlay::kWireSize) {
-                WriteLog(fn, __LINE__, "wDataSize!=sizeof(CMD_S_StatusPlay)");
+            if (!exactSize(CMD_S_StatusPlay::kWireSize, __LINE__,
+                           "wDataSize!=sizeof(CMD_S_StatusPlay)"))
                 return false;
-            }
             return OnScenePlay(cbGameStatus, pData, wDataSize);
         default:
             WriteLog(fn, __LINE__, "错误的游戏状态:" + std::to_string(cbGameStatus));

@@ -6,6 +6,7 @@
 
 #include "client/GameClientDlg.h"
 #include "client/ProtocolRecords.h"
+#include "client/RecordIo.h"
 #include "platform/frame/SeatNumbering.h"
 #include "widgets/CartData.h"
 
@@ -32,12 +33,6 @@ bool IsSeatPermutation(const std::array<WORD, 4>& map) {
         seen[chair] = true;
     }
     return true;
-}
-
-std::span<const BYTE> Bytes(const void* pData, WORD wDataSize) {
-    if (pData == nullptr)
-        return {};
-    return {static_cast<const BYTE*>(pData), wDataSize};
 }
 
 }  // namespace
@@ -106,7 +101,7 @@ void CGameClientDlg::ClearShownLightCards() {
 
 bool CGameClientDlg::OnSubChangeSeat(const void* pData, WORD wDataSize) {
     const std::optional<CMD_S_ChangeSeat> record =
-        CMD_S_ChangeSeat::Decode(Bytes(pData, wDataSize));
+        CMD_S_ChangeSeat::Decode(ReceivedBytes(pData, wDataSize));
     if (!record)
         return false;
     if (!IsSeatPermutation(record->wSeatMap)) {
@@ -225,7 +220,7 @@ void CGameClientDlg::OnChangeSeatEndTick() {
 }
 
 bool CGameClientDlg::OnSubLightCard(const void* pData, WORD wDataSize) {
-    const std::optional<CMD_S_Word> record = CMD_S_Word::Decode(Bytes(pData, wDataSize));
+    const std::optional<CMD_S_Word> record = CMD_S_Word::Decode(ReceivedBytes(pData, wDataSize));
     if (!record)
         return false;
     if (record->wValue >= GAME_PLAYER)
@@ -239,7 +234,8 @@ bool CGameClientDlg::OnSubLightCard(const void* pData, WORD wDataSize) {
 }
 
 bool CGameClientDlg::OnSubUpTimes(const void* pData, WORD wDataSize) {
-    const std::optional<CMD_S_UpTimes> record = CMD_S_UpTimes::Decode(Bytes(pData, wDataSize));
+    const std::optional<CMD_S_UpTimes> record =
+        CMD_S_UpTimes::Decode(ReceivedBytes(pData, wDataSize));
     if (!record)
         return false;
     // Shown at the next repaint; the dialog's own level board is not changed.
