@@ -264,6 +264,8 @@ protected:
     void StartTypeSearch();
     // Asks both workers to stop and joins them.
     void StopWorkers();
+    // The hand's end: stops the quick-type worker, joins it and drops its result.
+    void WaitTypeSearch();
 
     // ---- Trustee ------------------------------------------------------------------------
     bool IsTrusting() const;

@@ -15,6 +15,8 @@ void CGameClientDlg::StopWorkers() {
         m_hTypeThread.join();
 }
 
+void CGameClientDlg::WaitTypeSearch() {}
+
 LRESULT CGameClientDlg::OnAutoOut(WPARAM /*wParam*/, LPARAM /*lParam*/) {
     return 0;
 }
