@@ -269,7 +269,18 @@ protected:
 
     // ---- Trustee ------------------------------------------------------------------------
     bool IsTrusting() const;
+    // Shows a requested state of game chair wChairID before the server confirms it.
     void ShowTrustState(WORD wChairID, DWORD dwTrust);
+    // Asks for the trustee on (1) or off (0); false for a watcher, else the send's result.
+    bool SendTrust(DWORD dwTrust);
+    // Applies the server's state of platform chair wChairID (1 on, anything else off).
+    void ApplyTrustState(WORD wChairID, DWORD dwTrust);
+
+    // ---- TV tables ----------------------------------------------------------------------
+    // Ends a deal that still runs, at once, as the dispatch timer would: a TV watcher's
+    // remaining cards go to every seat, a player's hand is shown whole. Nothing when no deal
+    // runs.
+    void FinishRunningDeal();
 
     // ---- Replay recording ---------------------------------------------------------------
     // A new document for the hand that starts (game start, after its chair check).
@@ -371,6 +382,23 @@ private:
     void LayoutReplayHands();
     // Loads the options, applies change and saves them (a failure is logged).
     void StoreOption(const std::function<void()>& change);
+
+    // Trustee procedures (GameClientDlgTrustee.cpp).
+    void HideTrusteeButtons();
+    // The local turn after a cancel: the turn's buttons enabled (and shown), the hint search.
+    void ResumeTurnAfterTrustee(bool bShowButtons);
+
+    // TV procedures (GameClientDlgTV.cpp). Seats are view seats.
+    // A record's chair is one of the table's; otherwise a log line with the caller's place.
+    bool IsRecordChair(const char* pszFunction, int nLine, WORD wChairID) const;
+    // The table follows the players' hands: not a normal table, the column layout on.
+    bool FollowsTVHands() const;
+    // The seat's face-up hand as columns of equal cards, shown at once.
+    void ShowSeatColumns(WORD wSeat);
+    // Deals every seat its dealt cards up to cbCount (one per seat and tick on the timer).
+    void DealTVCardsUpTo(BYTE cbCount);
+    // The end of a watcher's deal: the counts shown, the tribute or the first turn's clock.
+    void FinishTVDeal();
 
     // The shared ready-and-close rule of OnGameTimer's count-down panels.
     void ShowPanelCountdown(UINT nTimerID, UINT nSeconds);

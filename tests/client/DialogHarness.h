@@ -90,6 +90,9 @@ struct GameClientDlgTestAccess {
     static BYTE VoiceOn(const CGameClientDlg& d) { return d.m_bVoiceOn; }
     static BYTE MusicOn(const CGameClientDlg& d) { return d.m_bMusicOn; }
     static int SaveSelfType(const CGameClientDlg& d) { return d.m_nSaveSelfType; }
+    // Trustee and TV tables.
+    static WORD TrustCount(const CGameClientDlg& d) { return d.m_wTrustCount; }
+    static void SetLayoutMode(CGameClientDlg& d, DWORD mode) { d.m_dwLayoutMode = mode; }
 };
 
 class DialogHarness {
