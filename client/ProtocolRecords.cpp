@@ -4,6 +4,7 @@
 
 #include "client/GameDefs.h"
 #include "client/PlayRecords.h"
+#include "client/TributeRecords.h"
 #include "platform/system/ByteCodec.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr std::size_t kOutCardMaxSize = CMD_S_OutCard::kWireSize;
 constexpr std::size_t kSelectCardHeader = CMD_S_SelectCard::kHeaderSize;
 constexpr std::size_t kSelectCardMaxCards = CMD_S_SelectCard::kMaxCards;
 constexpr std::size_t kPassCardSize = CMD_S_PassCard::kWireSize;
-constexpr std::size_t kGongSize = 36;
+constexpr std::size_t kGongSize = CMD_S_PayTribute::kWireSize;
 constexpr std::size_t kRankSize = CMD_S_Rank::kWireSize;
 constexpr std::size_t kTrusteeSize = CMD_S_Strustee::kWireSize;
 constexpr std::size_t kGameStartSize = 652;
