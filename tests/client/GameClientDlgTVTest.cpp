@@ -175,18 +175,38 @@ TEST_F(TVTable, TheBankersAceIsPlayedAsLevelOne) {
     EXPECT_EQ(d.GetTypeLogic().m_bLevelValue, 1);
 }
 
-TEST_F(TVTable, APlayDuringTheDealDealsEveryRemainingCardFirst) {
-    ASSERT_TRUE(Start(MakeGameStart(1, 2)));
-    ASSERT_TRUE(Deal());
-    t.host.Advance(5 * 50);
-    ASSERT_TRUE(t.Message(SUB_S_OUT_CARD, records::OutCard(2, 3, CCardList{MakeTaggedCard(54)})));
-    EXPECT_EQ(d.GetDispatchCount(), 27);
-    EXPECT_FALSE(d.HasTimer(IDT_DISPATCH_CARD));
-    for (WORD c = 0; c < 4; ++c)
-        EXPECT_EQ(CardsShown(SeatOf(c)), c == 2 ? 26 : 27) << c;
-    // Nothing deals later.
-    t.host.Advance(30 * 50);
-    EXPECT_EQ(CardsShown(SeatOf(0)), 27);
+TEST_F(TVTable, APlayOrATributeDuringTheDealDealsEveryRemainingCardFirst) {
+    struct Case {
+        const char* name;
+        WORD sub;
+        std::vector<BYTE> record;
+    };
+    // Chair 2 plays its first card, or pays it to chair 1.
+    const Case cases[] = {
+        {"play", SUB_S_OUT_CARD, records::OutCard(2, 3, CCardList{MakeTaggedCard(54)})},
+        {"tribute", SUB_S_PAY_TRIBUTE,
+         records::PayTribute(1, {0, 0, Card(54), 0}, {0xFFFF, 0xFFFF, 1, 0xFFFF})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMD_S_GameStart start = MakeGameStart(1, 2);
+        start.bNoTribute = 0;
+        start.wPayUser = {2, 0xFFFF};
+        ASSERT_TRUE(Start(start));
+        ASSERT_TRUE(Deal());
+        t.host.Advance(5 * 50);
+        ASSERT_TRUE(t.Message(c.sub, c.record));
+        EXPECT_EQ(d.GetDispatchCount(), 27);
+        EXPECT_FALSE(d.HasTimer(IDT_DISPATCH_CARD));
+        for (const WORD chair : {0, 3})
+            EXPECT_EQ(CardsShown(SeatOf(chair)), 27) << chair;
+        if (c.sub == SUB_S_OUT_CARD) {
+            EXPECT_EQ(CardsShown(SeatOf(2)), 26);
+        }
+        // Nothing deals later.
+        t.host.Advance(30 * 50);
+        EXPECT_EQ(CardsShown(SeatOf(0)), 27);
+    }
 }
 
 TEST_F(TVTable, ASelectionRaisesExactlyItsCardsAndAnEmptyOneLowersThemAll) {
