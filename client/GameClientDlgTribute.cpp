@@ -16,6 +16,11 @@ LRESULT CGameClientDlg::OnTributeFinish(WPARAM /*wParam*/, LPARAM /*lParam*/) {
         FinishLightCardDisplay();
         return 0;
     }
+    // The replay viewer's animation only moves the tribute display on.
+    if (m_GameClientView.IsReplayMode()) {
+        FinishReplayTributeAnimation();
+        return 0;
+    }
     return 0;
 }
 
