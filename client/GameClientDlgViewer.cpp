@@ -272,16 +272,6 @@ bool CGameClientDlg::PlayReplayTribute(const replay::ActionTribute& tribute, boo
     return true;
 }
 
-void CGameClientDlg::FinishReplayTributeAnimation() {
-    CGameClientView& view = m_GameClientView;
-    if (view.GetTributePhase() == 2) {
-        view.SetTributeCard(CGameClientView::kAllSeats, 0);
-        view.SetTributePhase(0);
-    } else {
-        view.SetTributePhase(2);
-    }
-}
-
 bool CGameClientDlg::PlayReplayDispatch(const CActionDispatch& dispatch) {
     const WORD seat = dispatch.GetSeat();
     if (!IsTableSeat(seat) || !AreCardBytes(dispatch.GetCards()))
