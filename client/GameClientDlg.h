@@ -62,6 +62,9 @@
 class CReplayDocument;
 class CAction;
 struct CMD_S_StatusPlay;
+struct CMD_S_GameEnd;
+struct CMD_S_MatchEnd;
+struct CMD_S_TreasureEnd;
 
 // The save prompt's place among the members; its type comes with the replay recording.
 struct CSaveReplayPromptSlot {};
@@ -281,6 +284,13 @@ protected:
     void RecordPass(WORD wChairID, WORD wNextChair);
     void RecordNewTurn();
     void RecordRank(WORD wChairID, DWORD dwRank);
+    // The whole replay step of each end of a hand: finish the document being recorded and save
+    // it under the save policy or show the save prompt. Each decides from its record and the
+    // table whether there is anything to finish or save; the record's card counts are at most
+    // 27 when these run.
+    void RecordHandEnd(const CMD_S_GameEnd& record);
+    void RecordMatchEnd(const CMD_S_MatchEnd& record);
+    void RecordTreasureEnd(const CMD_S_TreasureEnd& record);
 
     // ---- Hand layout --------------------------------------------------------------------
     // A new hand from the server: the flat list sorted by logic value and its columns.
