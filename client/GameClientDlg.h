@@ -63,6 +63,7 @@
 class CReplayDocument;
 class CAction;
 struct CMD_S_StatusPlay;
+struct CMD_S_PayTribute;
 struct CMD_S_GameEnd;
 struct CMD_S_MatchEnd;
 struct CMD_S_TreasureEnd;
@@ -286,6 +287,10 @@ protected:
     void RecordPass(WORD wChairID, WORD wNextChair);
     void RecordNewTurn();
     void RecordRank(WORD wChairID, DWORD dwRank);
+    // The tribute phase the server announced: "JinGong" (paid), or "HuanGong" and the
+    // "NewTurn" after it (returned). The record is the one the handler checked: chairs 0..3 or
+    // 0xFFFF, at most two pairs.
+    void RecordTribute(const CMD_S_PayTribute& record);
     // The whole replay step of each end of a hand: finish the document being recorded and save
     // it under the save policy or show the save prompt. Each decides from its record and the
     // table whether there is anything to finish or save; the record's card counts are at most

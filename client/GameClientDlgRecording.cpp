@@ -3,6 +3,7 @@
 
 #include "client/EndRecords.h"
 #include "client/GameClientDlg.h"
+#include "client/TributeRecords.h"
 
 void CGameClientDlg::StartReplayRecording() {}
 
@@ -17,6 +18,8 @@ void CGameClientDlg::RecordPass(WORD /*wChairID*/, WORD /*wNextChair*/) {}
 void CGameClientDlg::RecordNewTurn() {}
 
 void CGameClientDlg::RecordRank(WORD /*wChairID*/, DWORD /*dwRank*/) {}
+
+void CGameClientDlg::RecordTribute(const CMD_S_PayTribute& /*record*/) {}
 
 void CGameClientDlg::RecordHandEnd(const CMD_S_GameEnd& /*record*/) {}
 
