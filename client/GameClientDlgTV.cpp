@@ -120,6 +120,10 @@ bool CGameClientDlg::OnSubAllCard(const void* pData, WORD wDataSize) {
         WriteLog(fn, __LINE__, "wDataSize < 652");
         return false;
     }
+    // The dispatch timer deals these hands only for a TV watcher; anyone else would have its own
+    // deal run again.
+    if (!IsTVWatcher())
+        return true;
     SceneHandLists hands;
     for (std::size_t c = 0; c < GAME_PLAYER; ++c) {
         const auto& cards = record->dwCardData[c];

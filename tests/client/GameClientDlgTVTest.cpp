@@ -10,6 +10,7 @@
 
 #include "client/ProtocolRecords.h"
 #include "tests/client/DialogHarness.h"
+#include "tests/client/EndRecordBuilder.h"
 #include "tests/client/PlayTestSupport.h"
 #include "tests/client/SceneRecordBuilder.h"
 
@@ -164,6 +165,19 @@ TEST_F(TVTable, TheDealEndsInTheTributeItsRefusalOrThePlay) {
     }
 }
 
+TEST_F(TVTable, TheFourHandsConcernOnlyAWatcherOfATVTable) {
+    // A player of the table, and a watcher of a normal table: neither deals again.
+    for (const bool watcher : {false, true}) {
+        SCOPED_TRACE(watcher);
+        DialogHarness other(1, watcher);
+        const DWORD mode = watcher ? TABLE_MODE_NORMAL : TABLE_MODE_TV;
+        ASSERT_TRUE(other.frame.DeliverScene(GS_FREE, Bytes(MakeFreeScene(mode)), watcher));
+        EXPECT_TRUE(other.Message(SUB_S_ALL_CARD, records::AllCard(Hands())));
+        EXPECT_FALSE(other.dialog->HasTimer(IDT_DISPATCH_CARD));
+        EXPECT_EQ(other.dialog->GetLayoutMode(), ClassicLayout);
+    }
+}
+
 TEST_F(TVTable, TheBankersAceIsPlayedAsLevelOne) {
     CMD_S_GameStart start = MakeGameStart(1, 2);
     start.LevelInfo.dwTeamLevel = {14, 3};
@@ -175,17 +189,19 @@ TEST_F(TVTable, TheBankersAceIsPlayedAsLevelOne) {
     EXPECT_EQ(d.GetTypeLogic().m_bLevelValue, 1);
 }
 
-TEST_F(TVTable, APlayOrATributeDuringTheDealDealsEveryRemainingCardFirst) {
+TEST_F(TVTable, APlayATributeOrTheEndDuringTheDealDealsEveryRemainingCardFirst) {
     struct Case {
         const char* name;
         WORD sub;
         std::vector<BYTE> record;
+        bool handsStay;  // the end shows the remains in place of the hands
     };
-    // Chair 2 plays its first card, or pays it to chair 1.
+    // Chair 2 plays its first card, or pays it to chair 1; or the hand ends.
     const Case cases[] = {
-        {"play", SUB_S_OUT_CARD, records::OutCard(2, 3, CCardList{MakeTaggedCard(54)})},
+        {"play", SUB_S_OUT_CARD, records::OutCard(2, 3, CCardList{MakeTaggedCard(54)}), true},
         {"tribute", SUB_S_PAY_TRIBUTE,
-         records::PayTribute(1, {0, 0, Card(54), 0}, {0xFFFF, 0xFFFF, 1, 0xFFFF})},
+         records::PayTribute(1, {0, 0, Card(54), 0}, {0xFFFF, 0xFFFF, 1, 0xFFFF}), true},
+        {"round end", SUB_S_GAME_END, Bytes(endtest::MakeGameEnd()), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,14 +214,15 @@ TEST_F(TVTable, APlayOrATributeDuringTheDealDealsEveryRemainingCardFirst) {
         ASSERT_TRUE(t.Message(c.sub, c.record));
         EXPECT_EQ(d.GetDispatchCount(), 27);
         EXPECT_FALSE(d.HasTimer(IDT_DISPATCH_CARD));
-        for (const WORD chair : {0, 3})
-            EXPECT_EQ(CardsShown(SeatOf(chair)), 27) << chair;
-        if (c.sub == SUB_S_OUT_CARD) {
-            EXPECT_EQ(CardsShown(SeatOf(2)), 26);
+        const int shown = CardsShown(SeatOf(0));
+        if (c.handsStay) {
+            EXPECT_EQ(shown, 27);
+            EXPECT_EQ(CardsShown(SeatOf(3)), 27);
+            EXPECT_EQ(CardsShown(SeatOf(2)), 26) << "the card played or paid has left";
         }
         // Nothing deals later.
         t.host.Advance(30 * 50);
-        EXPECT_EQ(CardsShown(SeatOf(0)), 27);
+        EXPECT_EQ(CardsShown(SeatOf(0)), shown);
     }
 }
 
