@@ -90,6 +90,10 @@ struct GameClientDlgTestAccess {
     static BYTE VoiceOn(const CGameClientDlg& d) { return d.m_bVoiceOn; }
     static BYTE MusicOn(const CGameClientDlg& d) { return d.m_bMusicOn; }
     static int SaveSelfType(const CGameClientDlg& d) { return d.m_nSaveSelfType; }
+    // Tribute: a TV watcher's face-up columns of a view seat.
+    static CCardListArray& SeatColumns(CGameClientDlg& d, WORD seat) {
+        return d.m_SeatColumns[seat];
+    }
 };
 
 class DialogHarness {
