@@ -209,6 +209,8 @@ LRESULT CGameClientDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             return OnReplayOpen(wParam, lParam);
         case WM_REPLAY_PLAY:
             return OnReplayPlay(wParam, lParam);
+        case WM_REPLAY_OPEN_FAILED:
+            return OnReplayOpenFailed(wParam, lParam);
         case WM_CHANGE_MODE:
             return OnChangeMode(wParam, lParam);
         case WM_CARD_LBUTTONUP:
@@ -225,6 +227,8 @@ LRESULT CGameClientDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             return OnHintResult(wParam, lParam);
         case WM_TYPE_RESULT:
             return OnTypeResult(wParam, lParam);
+        case WM_LOW_SCORE_NOTICE:
+            return OnLowScoreNotice(wParam, lParam);
         case WM_TIMER:
             OnTimer(static_cast<UINT>(wParam));
             return 0;

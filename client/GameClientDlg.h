@@ -28,6 +28,7 @@
 //   GameClientDlgOptions.cpp      the options command
 //   GameClientDlgSound.cpp        sound and music
 //   GameClientDlgEnds.cpp         match and treasure ends
+//   GameClientDlgHandClose.cpp    what the three ends of a hand share
 //
 // Everything runs on the UI thread but the two search workers, which share only atomics with it
 // and are joined before they restart and before the dialog goes.
@@ -64,7 +65,20 @@
 
 class CReplayDocument;
 class CAction;
+class CActionGameStart;
+class CActionDispatch;
+class CActionDiscard;
+class CActionPass;
+class CActionNewTurn;
+class CActionRank;
+namespace replay {
+class ActionTribute;
+}
 struct CMD_S_StatusPlay;
+struct CMD_S_GameEnd;
+struct CMD_S_MatchEnd;
+struct CMD_S_TreasureEnd;
+struct tagHandRemains;
 
 // The save prompt's place among the members; its type comes with the replay recording.
 struct CSaveReplayPromptSlot {};
@@ -193,6 +207,8 @@ protected:
     LRESULT OnSaveReplayAlways(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveReplayOnce(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveReplayNever(WPARAM wParam, LPARAM lParam);
+    // The viewer's failure box, shown from the queue so that opening never waits on it.
+    LRESULT OnReplayOpenFailed(WPARAM wParam, LPARAM lParam);
     // WM_TIMER.
     void OnTimer(UINT nIDEvent);
 
@@ -278,7 +294,18 @@ protected:
 
     // ---- Trustee ------------------------------------------------------------------------
     bool IsTrusting() const;
+    // Shows a requested state of game chair wChairID before the server confirms it.
     void ShowTrustState(WORD wChairID, DWORD dwTrust);
+    // Asks for the trustee on (1) or off (0); false for a watcher, else the send's result.
+    bool SendTrust(DWORD dwTrust);
+    // Applies the server's state of platform chair wChairID (1 on, anything else off).
+    void ApplyTrustState(WORD wChairID, DWORD dwTrust);
+
+    // ---- TV tables ----------------------------------------------------------------------
+    // Ends a deal that still runs, at once, as the dispatch timer would: a TV watcher's
+    // remaining cards go to every seat, a player's hand is shown whole. Nothing when no deal
+    // runs.
+    void FinishRunningDeal();
 
     // ---- Replay recording ---------------------------------------------------------------
     // A new document for the hand that starts (game start, after its chair check).
@@ -294,6 +321,13 @@ protected:
     // "NewTurn" after it (returned). The record is the one the handler checked: chairs 0..3 or
     // 0xFFFF, at most two pairs.
     void RecordTribute(const CMD_S_PayTribute& record);
+    // The whole replay step of each end of a hand: finish the document being recorded and save
+    // it under the save policy or show the save prompt. Each decides from its record and the
+    // table whether there is anything to finish or save; the record's card counts are at most
+    // 27 when these run.
+    void RecordHandEnd(const CMD_S_GameEnd& record);
+    void RecordMatchEnd(const CMD_S_MatchEnd& record);
+    void RecordTreasureEnd(const CMD_S_TreasureEnd& record);
 
     // ---- Hand layout --------------------------------------------------------------------
     // A new hand from the server: the flat list sorted by logic value and its columns.
@@ -302,7 +336,31 @@ protected:
     void ShowHandCards();
 
     // ---- Replay viewer ------------------------------------------------------------------
+    // Opens a replay file in the viewer; false (and the controls of stepping disabled) when it
+    // does not load.
     bool OpenReplayFile(const std::string& strPath);
+    // Carries the listed actions out on the table, in order; an action whose seats, levels or
+    // cards the table has no place for is skipped with a log line.
+    void PlayReplayActions(std::vector<CAction*> actions);
+    // The viewer's buttons and the seat hands' layout.
+    void ShowReplayControls();
+
+    // ---- Ends of a hand -----------------------------------------------------------------
+    // Posted by the round end when the local player's points fell below the room's minimum:
+    // the box is shown once the handler has finished, then the window closes.
+    static constexpr UINT WM_LOW_SCORE_NOTICE = WM_USER + 130;
+    // The close of the hand the round, match and treasure ends share: a running deal
+    // completed; IDT_AUTO_PASS, IDT_DISPATCH_CARD and every game timer of the hand (GT_ALL)
+    // killed; the quick-type worker stopped; tribute phase 0; the level arrows, shuffle and
+    // deal sprites and the tribute animation stopped; the pass marks cleared; the trust count
+    // 0; the own hand sorted, shown and not clickable; every seat's remaining cards face up
+    // (also in the own hand control for a watcher); the buttons of the hand disabled and
+    // hidden, the start button enabled; the candidate marks cleared; the move buttons placed.
+    // The game status, the level board and the panels are each end's own.
+    void CloseHandOnTable(const tagHandRemains& remains);
+    // The Pelmo end's score flights from the losers' seats to the winners'.
+    void PlayScoreAnimation(const std::array<LONGLONG, 4>& lScore);
+    LRESULT OnLowScoreNotice(WPARAM wParam, LPARAM lParam);
 
 private:
     // Tests set the hand state the scenes would set.
@@ -408,6 +466,57 @@ private:
     // Loads the options, applies change and saves them (a failure is logged).
     void StoreOption(const std::function<void()>& change);
 
+    // Trustee procedures (GameClientDlgTrustee.cpp).
+    void HideTrusteeButtons();
+    // The local turn after a cancel: the turn's buttons enabled (and shown), the hint search.
+    void ResumeTurnAfterTrustee(bool bShowButtons);
+
+    // TV procedures (GameClientDlgTV.cpp). Seats are view seats.
+    // A record's chair is one of the table's; otherwise a log line with the caller's place.
+    bool IsRecordChair(const char* pszFunction, int nLine, WORD wChairID) const;
+    // The table follows the players' hands: not a normal table, the column layout on.
+    bool FollowsTVHands() const;
+    // The seat's face-up hand as columns of equal cards, shown at once.
+    void ShowSeatColumns(WORD wSeat);
+    // Deals every seat its dealt cards up to cbCount (one per seat and tick on the timer).
+    void DealTVCardsUpTo(BYTE cbCount);
+    // The end of a watcher's deal: the counts shown, the tribute or the first turn's clock.
+    void FinishTVDeal();
+
+    // Viewer procedures (GameClientDlgViewer.cpp). Each action's procedure returns false when
+    // the action names a seat, level or card the table has no place for (nothing changed).
+    bool PlayReplayAction(const CAction& action);
+    bool PlayReplayGameStart(const CActionGameStart& start);
+    bool PlayReplayTribute(const replay::ActionTribute& tribute, bool bPay);
+    bool PlayReplayDispatch(const CActionDispatch& dispatch);
+    bool PlayReplayDiscard(const CActionDiscard& discard);
+    bool PlayReplayPass(const CActionPass& pass);
+    bool PlayReplayNewTurn(const CActionNewTurn& turn);
+    bool PlayReplayRank(const CActionRank& rank);
+    void FillReplayUsers(const CReplayDocument& document);
+    void ShowReplayHand(WORD wSeat);
+    void ClearReplayPiles();
+    // A turn clock of the seat: its first clock of the hand runs 45 s.
+    void SetReplayTurnClock(WORD wSeat, BYTE cbSeconds);
+    void ClearReplayClocks();
+    // The step buttons off and the clocks cleared: the end of the hand's actions.
+    void StopReplayStepping();
+    // Carries actions out without tribute animation and with the frame's sounds off.
+    void RecreateReplay(const std::vector<CAction*>& actions);
+
+    // Ends of a hand (GameClientDlgRoundEnd.cpp, GameClientDlgEnds.cpp,
+    // GameClientDlgHandClose.cpp).
+    void WriteSeriesWonLine(const CMD_S_GameEnd& record);
+    void ShowEndPanel(const CMD_S_GameEnd& record);
+    // The level board of a match or treasure end, taken when nobody fled.
+    void TakeEndLevelBoard(const tagLevelInfo& info, WORD wFleeChair);
+    void ShowMatchPanel(const CMD_S_MatchEnd& record);
+    void ShowTreasurePanel(const CMD_S_TreasureEnd& record);
+    // The user record of a game chair (null for none); the nickname cut to 10 with the name cut
+    // to 8 in brackets ("" for a chair without a user).
+    const tagUserData* UserOfChair(WORD wChairID) const;
+    std::string ChairDisplayName(WORD wChairID) const;
+
     // The shared ready-and-close rule of OnGameTimer's count-down panels.
     void ShowPanelCountdown(UINT nTimerID, UINT nSeconds);
     // The game chair whose seat-map entry is platform chair me; 0xFFFF when none.
@@ -500,6 +609,10 @@ private:
 
     // What the replay key of the command line named (InitGameFrame step 15).
     std::string m_strRequestedReplay;
+
+    // ---- Replay viewer members ----------------------------------------------------------
+    // The players of the open file by view seat, as the view draws them.
+    std::array<tagUserData, 4> m_ReplayUsers{};
     // The wheel's part of a notch not yet turned into a move.
     WheelNotches m_WheelNotches;
     // The random cards of the light-card draw.

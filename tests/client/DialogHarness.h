@@ -91,6 +91,27 @@ struct GameClientDlgTestAccess {
     static BYTE MusicOn(const CGameClientDlg& d) { return d.m_bMusicOn; }
     static int SaveSelfType(const CGameClientDlg& d) { return d.m_nSaveSelfType; }
 
+    // Trustee and TV tables.
+    static WORD TrustCount(const CGameClientDlg& d) { return d.m_wTrustCount; }
+    static void SetLayoutMode(CGameClientDlg& d, DWORD mode) { d.m_dwLayoutMode = mode; }
+
+    // Replay viewer.
+    static bool OpenReplay(CGameClientDlg& d, const std::string& path) {
+        return d.OpenReplayFile(path);
+    }
+    static const std::array<CCardList, 4>& ReplayHands(const CGameClientDlg& d) {
+        return d.m_ReplayCardList;
+    }
+    static int ReplayDispatchCount(const CGameClientDlg& d) { return d.m_nReplayDispatchCount; }
+    static const CReplayDocument* ViewerDocument(const CGameClientDlg& d) {
+        return d.m_pViewerDocument.get();
+    }
+
+    // Tribute: a TV watcher's face-up columns of a view seat.
+    static CCardListArray& SeatColumns(CGameClientDlg& d, WORD seat) {
+        return d.m_SeatColumns[seat];
+    }
+
     // ---- Search workers ---------------------------------------------------------------
     static SearchWorker& HintWorker(CGameClientDlg& d) { return d.m_HintWorker; }
     static SearchWorker& TypeWorker(CGameClientDlg& d) { return d.m_TypeWorker; }

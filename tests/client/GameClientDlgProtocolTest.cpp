@@ -28,6 +28,8 @@ std::vector<BYTE> RecordOfSize(WORD sub, std::size_t size) {
         r.Byte(2, static_cast<BYTE>((size - 4) / 4));
     if (sub == SUB_S_CHANGE_SEAT)
         r.Words(2, {0, 1, 2, 3});
+    if (sub == SUB_S_ARRANGE_CARD)
+        r.Byte(0, 1);  // a move names at least one card
     if (sub == SUB_S_MESSAGE)
         r.Text(0, std::string(size - 1, 'a'));
     // A tribute paid by nobody: a record the handler takes.
@@ -107,6 +109,8 @@ const SizeCase kSizeCases[] = {
     {SUB_S_TREASURE_END, 500, true, ""},
     {SUB_S_TREASURE_END, 501, false,
      "CGameClientDlg::OnSubTreasureEnd\twDataSize>sizeof(CMD_S_TreasureEnd)"},
+    {SUB_S_TREASURE_END, 499, false,
+     "CGameClientDlg::OnSubTreasureEnd\twDataSize<sizeof(CMD_S_TreasureEnd)"},
     {105, 4, false, "CGameClientDlg::OnGameMessage\t未知的消息类型:105"},
     {131, 4, false, "CGameClientDlg::OnGameMessage\t未知的消息类型:131"},
     {129, 0, false, "CGameClientDlg::OnGameMessage\t未知的消息类型:129"},
@@ -130,6 +134,9 @@ TEST(GameClientDlgProtocolTest, MatchTablesSendTheHandEndToTheMatchEndRule) {
     const MessageSizeCheck over = CheckMessageSize(SUB_S_GAME_END, std::vector<BYTE>(505), 2);
     EXPECT_FALSE(over.Accepted());
     EXPECT_STREQ(over.function, "CGameClientDlg::OnSubMatchEnd");
+    const MessageSizeCheck under = CheckMessageSize(SUB_S_GAME_END, std::vector<BYTE>(503), 2);
+    EXPECT_FALSE(under.Accepted());
+    EXPECT_EQ(under.test, "wDataSize<sizeof(CMD_S_MatchEnd)");
     // The 504 bytes of a match end are far too short for the ordinary end.
     EXPECT_FALSE(CheckMessageSize(SUB_S_GAME_END, std::vector<BYTE>(504), 0).Accepted());
 }
