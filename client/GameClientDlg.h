@@ -46,6 +46,7 @@
 #include "client/GameOption.h"
 #include "client/GameStartRecord.h"
 #include "client/HandArrangement.h"
+#include "client/SaveReplayPromptDlg.h"
 #include "client/SoundNames.h"
 #include "client/SoundPlayer.h"
 #include "client/StatusLog.h"
@@ -62,9 +63,6 @@
 class CReplayDocument;
 class CAction;
 struct CMD_S_StatusPlay;
-
-// The save prompt's place among the members; its type comes with the replay recording.
-struct CSaveReplayPromptSlot {};
 
 class CGameClientDlg : public CGameFrameDlg, public ICartEventNoticy {
 public:
@@ -281,6 +279,8 @@ protected:
     void RecordPass(WORD wChairID, WORD wNextChair);
     void RecordNewTurn();
     void RecordRank(WORD wChairID, DWORD dwRank);
+    // A scene restore: what follows belongs to no recorded hand until the next game start.
+    void DetachReplayRecording();
 
     // ---- Hand layout --------------------------------------------------------------------
     // A new hand from the server: the flat list sorted by logic value and its columns.
@@ -372,6 +372,25 @@ private:
     // Loads the options, applies change and saves them (a failure is logged).
     void StoreOption(const std::function<void()>& change);
 
+    // Replay recording procedures (GameClientDlgRecording.cpp).
+    // The document being recorded while it takes actions (set and not finished), else null.
+    CReplayDocument* RecordingDocument() const;
+    void AddReplayAction(std::unique_ptr<CAction> action);
+    // The policy of the hand's end: the look-on policy while watching, unless bSelfOnly.
+    int ReplaySavePolicy(bool bSelfOnly) const;
+    // Finishes the recording with the result and the cards left by view seat; false when no
+    // document takes it (none, detached or finished already).
+    bool FinishReplay(bool bWin, std::map<BYTE, CCardList> handsLeft);
+    // Policy 0 saves (the document, or every document when bAll), policy 1 asks.
+    void SaveReplayByPolicy(int nPolicy, bool bAll);
+    // Writes document, or every document when it is null, into the replay folder and says in
+    // the chat what happened; the path gets a chat line of its own when bPathLine.
+    void SaveReplay(const CReplayDocument* document, bool bPathLine);
+    void ShowSaveReplayPrompt();
+    // The saving answers of the prompt: lParam is the document asked about.
+    void SaveAnsweredReplay(LPARAM lParam);
+    std::string GetProfilePath() const;
+
     // The shared ready-and-close rule of OnGameTimer's count-down panels.
     void ShowPanelCountdown(UINT nTimerID, UINT nSeconds);
     // The game chair whose seat-map entry is platform chair me; 0xFFFF when none.
@@ -429,7 +448,7 @@ private:
     std::unique_ptr<CReplayDocument> m_pViewerDocument;
     // The recording's game-start action; it belongs to m_pReplayDocument.
     CAction* m_pActionGameStart = nullptr;
-    CSaveReplayPromptSlot m_SaveReplayPromptDlg;
+    CSaveReplayPromptDlg m_SaveReplayPromptDlg;
     BYTE m_bSceneReceived = 0;
     CStatusLog m_StatusLog;
     std::array<CCardList, 4> m_ReplayCardList;  // by view seat

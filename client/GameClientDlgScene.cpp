@@ -75,6 +75,8 @@ bool CGameClientDlg::OnGameSceneMessage(BYTE cbGameStatus,
                                         WORD wDataSize) {
     // The gate of the game messages opens with the first scene, whatever becomes of it.
     m_bSceneReceived = 1;
+    // A restored table is no continuation of the hand recorded before.
+    DetachReplayRecording();
     if (!bLookonOther)
         AllowUserLookon(0, m_bAllowLookon != 0);
 
