@@ -37,6 +37,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -51,6 +52,7 @@
 #include "client/SoundPlayer.h"
 #include "client/StatusLog.h"
 #include "client/TableInfo.h"
+#include "client/TributeRecords.h"
 #include "platform/audio/AudioService.h"
 #include "platform/frame/GameFrameDlg.h"
 #include "rules/CardList.h"
@@ -279,6 +281,10 @@ protected:
     void RecordPass(WORD wChairID, WORD wNextChair);
     void RecordNewTurn();
     void RecordRank(WORD wChairID, DWORD dwRank);
+    // The tribute phase the server announced: "JinGong" (paid), or "HuanGong" and the
+    // "NewTurn" after it (returned). The record is the one the handler checked: chairs 0..3 or
+    // 0xFFFF, at most two pairs.
+    void RecordTribute(const CMD_S_PayTribute& record);
     // A scene restore: what follows belongs to no recorded hand until the next game start.
     void DetachReplayRecording();
 
@@ -365,6 +371,29 @@ private:
     void SendCardsCommand(WORD wSubCmd, const CCardList& cards);
     // Tells a TV table's watchers the raised cards when they changed.
     void ReportSelectionToWatchers();
+
+    // Tribute procedures (GameClientDlgTribute.cpp). Chairs are game chairs the record check
+    // let through.
+    // The local hand in its current form, as one list sorted by logic value.
+    CCardList LocalHandCards() const;
+    // One card out of, or into, the local hand in its current form (both forms kept alike).
+    void TakeFromLocalHand(int card);
+    void PutIntoLocalHand(int card);
+    // The local choice leaves the hand; false when the raised card is not where it should be.
+    bool TakeChosenTributeCard(int card);
+    // The local hand follows the server's card for the local chair; false when the hand does
+    // not hold it.
+    bool FollowServerTributeCard(DWORD dwServerCard);
+    // A card leaves the giver's hand on show (the local hand only at nHandSize cards) or joins
+    // the taker's.
+    void TakeShownTributeCard(WORD wChairID, DWORD dwCard, int nHandSize);
+    void GiveShownTributeCard(WORD wChairID, DWORD dwCard);
+    void InsertTributeLine(bool bReturned, WORD wFrom, WORD wTo, DWORD dwCard);
+    // The record with only the pairs taken (two at most, their cards deck cards, both users
+    // known); nullopt, with a log line, when it must be refused.
+    std::optional<CMD_S_PayTribute> CheckTributeRecord(const CMD_S_PayTribute& record) const;
+    bool OnTributePaid(const CMD_S_PayTribute& record);
+    bool OnTributeReturned(const CMD_S_PayTribute& record);
 
     // Hand procedures (GameClientDlgArrange.cpp).
     void SendArrangeCard(const HandMove& move);
@@ -489,4 +518,8 @@ private:
     WheelNotches m_WheelNotches;
     // The random cards of the light-card draw.
     std::minstd_rand m_LightCardRandom{std::random_device{}()};
+
+    // Tribute: the card the local player paid or returned, until the server's record of that
+    // phase has been handled.
+    DWORD m_dwTributeChoice = 0;
 };

@@ -7,6 +7,7 @@
 // finished document takes nothing more.
 
 #include "client/GameClientDlg.h"
+#include "client/TributeRecords.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Profile.h"
@@ -131,6 +132,41 @@ void CGameClientDlg::RecordRank(WORD wChairID, DWORD dwRank) {
     auto action = std::make_unique<CActionRank>();
     action->Init(SeatOfChair(wChairID), static_cast<WORD>(dwRank & 0xFFFF));
     AddReplayAction(std::move(action));
+}
+
+void CGameClientDlg::RecordTribute(const CMD_S_PayTribute& record) {
+    const bool paid = record.bPayStatus == CMD_S_PayTribute::kPaid;
+    // A hand has two tribute entries at most; an empty one is seat 5 with card 0.
+    BYTE givers[2] = {TributeNoSeat, TributeNoSeat};
+    BYTE receivers[2] = {TributeNoSeat, TributeNoSeat};
+    DWORD cards[2] = {0, 0};
+    int entries = 0;
+    for (WORD i = 0; i < GAME_PLAYER && entries < 2; ++i) {
+        // Paid: i gave its card to its partner entry. Returned: the partner entry gave its card
+        // back to i.
+        const WORD partner = record.wJinGong[i];
+        if (partner >= GAME_PLAYER || (paid && record.dwCardData[i] == 0))
+            continue;
+        const WORD giver = paid ? i : partner;
+        const WORD receiver = paid ? partner : i;
+        givers[entries] = static_cast<BYTE>(SwitchViewChair(giver));
+        receivers[entries] = static_cast<BYTE>(SwitchViewChair(receiver));
+        cards[entries] = record.dwCardData[giver];
+        ++entries;
+    }
+    if (paid) {
+        auto action = std::make_unique<CActionJinGong>();
+        action->Init(givers, receivers, cards);
+        AddReplayAction(std::move(action));
+        return;
+    }
+    auto action = std::make_unique<CActionHuanGong>();
+    action->Init(givers, receivers, cards);
+    AddReplayAction(std::move(action));
+    // The return ends the tribute: the first trick's leader opens it.
+    auto turn = std::make_unique<CActionNewTurn>();
+    turn->Init(SwitchViewChair(record.wCurrentUser));
+    AddReplayAction(std::move(turn));
 }
 
 // ---- The end of a hand ----------------------------------------------------------------------

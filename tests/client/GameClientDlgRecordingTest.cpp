@@ -180,6 +180,37 @@ TEST(GameClientDlgRecordingTest, PlaysPassesTurnsAndPlacesAreRecordedInTheirOrde
     EXPECT_EQ(doc.GetActions()[6]->GetTime(), 3500u);
 }
 
+TEST(GameClientDlgRecordingTest, TributeIsRecordedAsPaidReturnedAndTheFirstTurn) {
+    RecordingTable table;
+    CMD_S_GameStart start = MakeGameStart(2, 3);
+    start.bNoTribute = 0;
+    start.wPayUser = {1, 3};
+    start.cbTributeState = {2, 1, 0, 1};
+    ASSERT_TRUE(table.Start(start));
+    table.t.host.Advance(1400);
+    const auto tribute = [&](DWORD status, const std::array<DWORD, 4>& cards,
+                             const std::array<WORD, 4>& partners, WORD current = 0xFFFF) {
+        return table.t.Message(SUB_S_PAY_TRIBUTE,
+                               records::PayTribute(status, cards, partners, current));
+    };
+    const DWORD kingOfHearts = static_cast<DWORD>(DeckCard(0x2D));
+    const DWORD bigJoker = static_cast<DWORD>(DeckCard(0x4F));
+    const DWORD threeOfClubs = static_cast<DWORD>(DeckCard(0x13));
+    const DWORD fiveOfDiamonds = static_cast<DWORD>(DeckCard(0x05, 1));
+    // Chair 1 pays the king of hearts to chair 0, chair 3 the big joker to the local chair 2.
+    ASSERT_TRUE(tribute(1, {0, kingOfHearts, 0, bigJoker}, {0xFFFF, 0, 0xFFFF, 2}));
+    table.t.host.Advance(2100);
+    // Chair 0 returns the three of clubs to chair 1, chair 2 the five of diamonds to chair 3;
+    // chair 1 leads.
+    ASSERT_TRUE(tribute(2, {threeOfClubs, 0, fiveOfDiamonds, 0}, {0xFFFF, 0, 0xFFFF, 2}, 1));
+    const std::vector<std::string> recorded = table.Recorded();
+    ASSERT_EQ(recorded.size(), 8u);
+    // Seat 1 is written "A"; the joker keeps the king before it.
+    EXPECT_EQ(std::vector<std::string>(recorded.begin() + 5, recorded.end()),
+              (std::vector<std::string>{"JinGong 1 A,3:0,2HKRR", "HuanGong 0 0,2:A,3C3D5",
+                                        "NewTurn 1 "}));
+}
+
 TEST(GameClientDlgRecordingTest, ASceneRestoreMidHandLeavesThePreviousDocumentByteForByte) {
     RecordingTable table;
     ASSERT_TRUE(table.Start(MakeGameStart(2, 3)));
