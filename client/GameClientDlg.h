@@ -64,6 +64,15 @@
 
 class CReplayDocument;
 class CAction;
+class CActionGameStart;
+class CActionDispatch;
+class CActionDiscard;
+class CActionPass;
+class CActionNewTurn;
+class CActionRank;
+namespace replay {
+class ActionTribute;
+}
 struct CMD_S_StatusPlay;
 
 class CGameClientDlg : public CGameFrameDlg, public ICartEventNoticy {
@@ -190,6 +199,8 @@ protected:
     LRESULT OnSaveReplayAlways(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveReplayOnce(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveReplayNever(WPARAM wParam, LPARAM lParam);
+    // The viewer's failure box, shown from the queue so that opening never waits on it.
+    LRESULT OnReplayOpenFailed(WPARAM wParam, LPARAM lParam);
     // WM_TIMER.
     void OnTimer(UINT nIDEvent);
 
@@ -295,7 +306,14 @@ protected:
     void ShowHandCards();
 
     // ---- Replay viewer ------------------------------------------------------------------
+    // Opens a replay file in the viewer; false (and the controls of stepping disabled) when it
+    // does not load.
     bool OpenReplayFile(const std::string& strPath);
+    // Carries the listed actions out on the table, in order; an action whose seats, levels or
+    // cards the table has no place for is skipped with a log line.
+    void PlayReplayActions(std::vector<CAction*> actions);
+    // The viewer's buttons and the seat hands' layout.
+    void ShowReplayControls();
 
 private:
     // Tests set the hand state the scenes would set.
@@ -420,6 +438,27 @@ private:
     void SaveAnsweredReplay(LPARAM lParam);
     std::string GetProfilePath() const;
 
+    // Viewer procedures (GameClientDlgViewer.cpp). Each action's procedure returns false when
+    // the action names a seat, level or card the table has no place for (nothing changed).
+    bool PlayReplayAction(const CAction& action);
+    bool PlayReplayGameStart(const CActionGameStart& start);
+    bool PlayReplayTribute(const replay::ActionTribute& tribute, bool bPay);
+    bool PlayReplayDispatch(const CActionDispatch& dispatch);
+    bool PlayReplayDiscard(const CActionDiscard& discard);
+    bool PlayReplayPass(const CActionPass& pass);
+    bool PlayReplayNewTurn(const CActionNewTurn& turn);
+    bool PlayReplayRank(const CActionRank& rank);
+    void FillReplayUsers(const CReplayDocument& document);
+    void ShowReplayHand(WORD wSeat);
+    void ClearReplayPiles();
+    // A turn clock of the seat: its first clock of the hand runs 45 s.
+    void SetReplayTurnClock(WORD wSeat, BYTE cbSeconds);
+    void ClearReplayClocks();
+    // The step buttons off and the clocks cleared: the end of the hand's actions.
+    void StopReplayStepping();
+    // Carries actions out without tribute animation and with the frame's sounds off.
+    void RecreateReplay(const std::vector<CAction*>& actions);
+
     // The shared ready-and-close rule of OnGameTimer's count-down panels.
     void ShowPanelCountdown(UINT nTimerID, UINT nSeconds);
     // The game chair whose seat-map entry is platform chair me; 0xFFFF when none.
@@ -514,6 +553,10 @@ private:
 
     // What the replay key of the command line named (InitGameFrame step 15).
     std::string m_strRequestedReplay;
+
+    // ---- Replay viewer members ----------------------------------------------------------
+    // The players of the open file by view seat, as the view draws them.
+    std::array<tagUserData, 4> m_ReplayUsers{};
     // The wheel's part of a notch not yet turned into a move.
     WheelNotches m_WheelNotches;
     // The random cards of the light-card draw.

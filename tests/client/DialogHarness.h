@@ -108,6 +108,17 @@ struct GameClientDlgTestAccess {
     static void SaveReplayByPolicy(CGameClientDlg& d, int policy, bool all) {
         d.SaveReplayByPolicy(policy, all);
     }
+    // Replay viewer.
+    static bool OpenReplay(CGameClientDlg& d, const std::string& path) {
+        return d.OpenReplayFile(path);
+    }
+    static const std::array<CCardList, 4>& ReplayHands(const CGameClientDlg& d) {
+        return d.m_ReplayCardList;
+    }
+    static int ReplayDispatchCount(const CGameClientDlg& d) { return d.m_nReplayDispatchCount; }
+    static const CReplayDocument* ViewerDocument(const CGameClientDlg& d) {
+        return d.m_pViewerDocument.get();
+    }
 };
 
 class DialogHarness {
