@@ -6,6 +6,7 @@
 // writes only into the document of the hand it started: a scene restore detaches it, and a
 // finished document takes nothing more.
 
+#include "client/EndRecords.h"
 #include "client/GameClientDlg.h"
 #include "client/TributeRecords.h"
 #include "platform/system/Files.h"
@@ -175,15 +176,54 @@ int CGameClientDlg::ReplaySavePolicy(bool bSelfOnly) const {
     return IsLookonMode() && !bSelfOnly ? m_nSaveLookonType : m_nSaveSelfType;
 }
 
-bool CGameClientDlg::FinishReplay(bool bWin, std::map<BYTE, CCardList> handsLeft) {
+bool CGameClientDlg::FinishReplay(bool bWin, const tagHandRemains& remains) {
     CReplayDocument* document = RecordingDocument();
     if (document == nullptr)
         return false;
+    SeatHands handsLeft;
+    for (WORD c = 0; c < GAME_PLAYER; ++c) {
+        // Never more than 27 cards, whatever count the record gave.
+        const std::vector<DWORD> cards = remains.Cards(c);
+        if (cards.empty())
+            continue;
+        CCardList& hand = handsLeft[static_cast<BYTE>(SwitchViewChair(c))];
+        for (const DWORD card : cards)
+            hand.push_back(static_cast<int>(card));
+    }
     const bool finished =
         document->Finish(bWin ? g_strResultWin : g_strResultLost, std::move(handsLeft),
                          [this](CCardList& hand) { m_GameLogic.SortByLogicValue(hand); });
     m_pActionGameStart = nullptr;
     return finished;
+}
+
+void CGameClientDlg::RecordHandEnd(const CMD_S_GameEnd& record) {
+    // A hand that did not play out, a Pelmo hand, or one never saved stays unfinished.
+    const int policy = ReplaySavePolicy(false);
+    if (record.cbEndType != 0 || IsPelmoMode() || policy == REPLAY_SAVE_NEVER)
+        return;
+    const bool win = m_wMeChairID < GAME_PLAYER && record.lScore[m_wMeChairID] > 0;
+    if (FinishReplay(win, record.Remains))
+        SaveReplayByPolicy(policy, false);
+}
+
+void CGameClientDlg::RecordMatchEnd(const CMD_S_MatchEnd& record) {
+    static_cast<void>(FinishReplay(record.lResult > 0, record.Remains));
+    if (record.dwMatchOver != 0)
+        SaveReplayByPolicy(ReplaySavePolicy(false), true);
+}
+
+void CGameClientDlg::RecordTreasureEnd(const CMD_S_TreasureEnd& record) {
+    const WORD me = m_wMeChairID;
+    bool win = false;
+    if (record.wFleeChair == INVALID_CHAIR)
+        win = me < GAME_PLAYER && record.LevelInfo.dwBankerTeam == me % 2u;
+    else
+        win = me >= GAME_PLAYER || record.wFleeChair != (me + 2) % GAME_PLAYER;
+    static_cast<void>(FinishReplay(win, record.Remains));
+    // The end of a series follows the policy of the player's own hands, even for a watcher.
+    if (record.cbSeriesOver != 0)
+        SaveReplayByPolicy(ReplaySavePolicy(true), true);
 }
 
 void CGameClientDlg::SaveReplayByPolicy(int nPolicy, bool bAll) {

@@ -18,6 +18,7 @@
 #include "replay/ReplayManager.h"
 #include "support/ScopedTimeZone.h"
 #include "tests/client/DialogHarness.h"
+#include "tests/client/EndRecordBuilder.h"
 #include "tests/client/PlayTestSupport.h"
 #include "tests/client/SceneRecordBuilder.h"
 #include "view/GameMessages.h"
@@ -74,8 +75,9 @@ std::vector<std::string> ChatTexts(const platform::FakeGameFrame& frame) {
 
 // A table after its free scene, the replay clocks on the host's virtual clock and a fixed day.
 struct RecordingTable {
-    explicit RecordingTable(WORD me = 2, bool watcher = false) : t(me, watcher) {
-        EXPECT_TRUE(t.frame.DeliverScene(GS_FREE, Bytes(MakeFreeScene()), watcher));
+    explicit RecordingTable(WORD me = 2, bool watcher = false, DWORD mode = TABLE_MODE_NORMAL)
+        : t(me, watcher) {
+        EXPECT_TRUE(t.frame.DeliverScene(GS_FREE, Bytes(MakeFreeScene(mode)), watcher));
         t.frame.ClearRecords();
         t.ClearLog();
     }
@@ -261,6 +263,214 @@ TEST(GameClientDlgRecordingTest, AStartWithoutAllUsersOrWithoutTheLocalUserRecor
     EXPECT_EQ(table.Document(), nullptr);
     EXPECT_EQ(CReplayManager::GetInstance()->GetDocuments().size(), documents);
     EXPECT_EQ(previous->GetActions().size(), actions);
+}
+
+// ---- A whole hand and its ends --------------------------------------------------------------
+
+DWORD Id(int id) {
+    return static_cast<DWORD>(MakeTaggedCard(id));
+}
+CCardList Ids(std::initializer_list<int> ids) {
+    CCardList cards;
+    for (const int id : ids)
+        cards.push_back(MakeTaggedCard(id));
+    return cards;
+}
+// Chair c keeps the deck ids first .. last.
+void Keep(tagHandRemains& remains, WORD chair, int first, int last) {
+    remains.cbCardCount[chair] = static_cast<BYTE>(last - first + 1);
+    for (int id = first; id <= last; ++id)
+        remains.dwCardData[chair][static_cast<std::size_t>(id - first)] = Id(id);
+}
+
+TEST(GameClientDlgRecordingTest, AWholeHandIsSavedWithExactlyItsActionsAndTheHandsAsDealt) {
+    // Chair c is dealt deck ids 27c .. 27c + 26; the local chair 2 sees chairs as view seats.
+    RecordingTable table;
+    Access::SetSavePolicies(*table.t.dialog, 0, 2);
+    CMD_S_GameStart start = MakeGameStart(2, 1);
+    start.bNoTribute = 0;
+    start.wPayUser = {1, 0xFFFF};
+    start.cbTributeState = {2, 1, 0, 0};
+    ASSERT_TRUE(table.Start(start));
+    table.t.host.Advance(1400);
+    // Chair 1 pays its card 53 to chair 0, which returns its card 0; chair 1 leads.
+    ASSERT_TRUE(table.t.Message(
+        SUB_S_PAY_TRIBUTE, records::PayTribute(1, {0, Id(53), 0, 0}, {0xFFFF, 0, 0xFFFF, 0xFFFF})));
+    table.t.host.Advance(2100);
+    ASSERT_TRUE(
+        table.t.Message(SUB_S_PAY_TRIBUTE,
+                        records::PayTribute(2, {Id(0), 0, 0, 0}, {0xFFFF, 0, 0xFFFF, 0xFFFF}, 1)));
+    table.t.host.Advance(2100);
+    ASSERT_TRUE(table.Out(1, 2, Ids({0, 27})));
+    ASSERT_TRUE(table.Out(2, 3, Ids({54})));
+    ASSERT_TRUE(table.Out(3, 0, Ids({81, 82})));
+    ASSERT_TRUE(table.Out(0, 1, Ids({53, 1})));
+    ASSERT_TRUE(table.Pass(1, 2));
+    ASSERT_TRUE(table.Pass(2, 3));
+    ASSERT_TRUE(table.Pass(3, 0, 1));
+    ASSERT_TRUE(table.t.Message(SUB_S_RANK, records::Rank(3, 1)));
+    CMD_S_GameEnd end = endtest::MakeGameEnd();  // the local chair 2 scores 2: a win
+    end.Remains = {};
+    Keep(end.Remains, 0, 2, 26);
+    Keep(end.Remains, 1, 28, 52);  // 53 was paid
+    Keep(end.Remains, 2, 55, 80);
+    Keep(end.Remains, 3, 83, 107);
+    ASSERT_TRUE(table.t.Message(SUB_S_GAME_END, Bytes(end)));
+
+    const std::string path = table.ReplayFolder() + "/player2_2009-03-14_20_05_09_.rep";
+    ASSERT_TRUE(std::filesystem::exists(path));
+    std::vector<std::string> names;
+    for (const std::string& action : ActionsInFile(path))
+        names.push_back(action.substr(0, action.rfind(' ')));  // without the data
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "GameStart -", "dispatch 0", "dispatch 1", "dispatch 2", "dispatch 3",
+                  "JinGong 1", "HuanGong 0", "NewTurn 1", "Discard 1", "Discard 2", "Discard 3",
+                  "Discard 0", "Pass 1", "Pass 2", "Pass 3", "NewTurn 0", "Rank 3", "GameEnd -"}));
+    const auto* gameEnd = dynamic_cast<const CActionGameEnd*>(
+        Access::ReplayDocument(*table.t.dialog)->GetActions().back().get());
+    ASSERT_NE(gameEnd, nullptr);
+    EXPECT_EQ(gameEnd->m_strResult, "WIN");  // written, but not read back
+
+    // The dispatches hold each hand as dealt, before tribute: 108 cards over the four.
+    CReplayDocument read;
+    ASSERT_TRUE(read.Load(path));
+    std::size_t cards = 0;
+    for (WORD chair = 0; chair < 4; ++chair) {
+        const auto* dispatch =
+            dynamic_cast<const CActionDispatch*>(read.GetActions()[1 + chair].get());
+        ASSERT_NE(dispatch, nullptr);
+        CCardList dealt;
+        for (int id = 27 * chair; id < 27 * chair + 27; ++id)
+            dealt.push_back(MakeTaggedCard(id));
+        table.t.dialog->GetGameLogic().SortByLogicValue(dealt);
+        CCardList bytes;
+        for (const int card : dealt)
+            bytes.push_back(GetCardByte(card));
+        EXPECT_EQ(dispatch->GetCards(), bytes) << "chair " << chair;
+        cards += static_cast<std::size_t>(dispatch->GetCards().size());
+    }
+    EXPECT_EQ(cards, 108u);
+
+    // A second end of the same hand changes nothing.
+    const std::string saved = FileText(path);
+    ASSERT_TRUE(table.t.Message(SUB_S_GAME_END, Bytes(end)));
+    EXPECT_FALSE(
+        std::filesystem::exists(table.ReplayFolder() + "/player2_2009-03-14_20_05_09__2.rep"));
+    EXPECT_EQ(Access::ReplayDocument(*table.t.dialog)->GetActions().size(), 18u);
+    EXPECT_EQ(FileText(path), saved);
+}
+
+TEST(GameClientDlgRecordingTest, EachEndFinishesSavesOrAsksUnderItsPolicy) {
+    enum class End { Hand, Match, Treasure };
+    struct Case {
+        const char* what;
+        End end;
+        DWORD mode;
+        bool watcher;
+        int self, lookon;
+        bool over;  // the match or series is over (a hand end: played out)
+        bool finished;
+        const char* result;
+        int saved;  // 0 nothing, 1 one file, 2 a folder of every document
+        bool asked;
+    };
+    const Case cases[] = {
+        {"hand, never", End::Hand, TABLE_MODE_NORMAL, false, 2, 0, true, false, "", 0, false},
+        {"hand, save", End::Hand, TABLE_MODE_NORMAL, false, 0, 2, true, true, "WIN", 1, false},
+        {"hand, ask", End::Hand, TABLE_MODE_NORMAL, false, 1, 2, true, true, "WIN", 0, true},
+        {"hand, watcher never", End::Hand, TABLE_MODE_NORMAL, true, 0, 2, true, false, "", 0,
+         false},
+        {"hand, watcher save", End::Hand, TABLE_MODE_NORMAL, true, 2, 0, true, true, "WIN", 1,
+         false},
+        {"hand, Pelmo", End::Hand, TABLE_MODE_PELMO, false, 0, 0, true, false, "", 0, false},
+        {"hand, run away", End::Hand, TABLE_MODE_NORMAL, false, 0, 0, false, false, "", 0, false},
+        {"match goes on", End::Match, TABLE_MODE_MATCH, false, 0, 0, false, true, "WIN", 0, false},
+        {"match over", End::Match, TABLE_MODE_MATCH, false, 0, 2, true, true, "WIN", 2, false},
+        {"match over, watcher asks", End::Match, TABLE_MODE_MATCH, true, 2, 1, true, true, "WIN", 0,
+         true},
+        {"series over, watcher by own", End::Treasure, TABLE_MODE_NORMAL, true, 0, 2, true, true,
+         "WIN", 2, false},
+        {"series over, own never", End::Treasure, TABLE_MODE_NORMAL, true, 2, 0, true, true, "WIN",
+         0, false},
+    };
+    for (const Case& c : cases) {
+        RecordingTable table(2, c.watcher, c.mode);
+        CGameClientDlg& d = *table.t.dialog;
+        ASSERT_TRUE(table.Start(MakeGameStart(2, 3))) << c.what;
+        Access::SetReplayPath(d, table.ReplayFolder());
+        Access::SetSavePolicies(d, c.self, c.lookon);
+        bool taken = false;
+        if (c.end == End::Hand) {
+            CMD_S_GameEnd end = endtest::MakeGameEnd();
+            end.cbEndType = c.over ? 0 : 2;
+            taken = table.t.Message(SUB_S_GAME_END, Bytes(end));
+        } else if (c.end == End::Match) {
+            taken = table.t.Message(SUB_S_GAME_END, Bytes(endtest::MakeMatchEnd(c.over ? 1 : 0)));
+        } else {
+            taken = table.t.Message(SUB_S_TREASURE_END,
+                                    Bytes(endtest::MakeTreasureEnd(c.over ? 1 : 0)));
+        }
+        ASSERT_TRUE(taken) << c.what;
+        const CReplayDocument* doc = table.Document();
+        ASSERT_NE(doc, nullptr) << c.what;
+        EXPECT_EQ(doc->IsFinished(), c.finished) << c.what;
+        if (c.finished) {
+            const auto* end = dynamic_cast<const CActionGameEnd*>(doc->GetActions().back().get());
+            ASSERT_NE(end, nullptr) << c.what;
+            EXPECT_EQ(end->m_strResult, c.result) << c.what;
+        }
+        int files = 0, folders = 0;
+        if (std::filesystem::is_directory(table.ReplayFolder())) {
+            for (const auto& e : std::filesystem::directory_iterator(table.ReplayFolder())) {
+                ++(e.is_directory() ? folders : files);
+            }
+        }
+        EXPECT_EQ(files, c.saved == 1 ? 1 : 0) << c.what;
+        EXPECT_EQ(folders, c.saved == 2 ? 1 : 0) << c.what;
+        EXPECT_EQ(Access::SavePrompt(d).IsWindowVisible(), c.asked) << c.what;
+        if (c.asked) {
+            EXPECT_EQ(Access::SavePrompt(d).GetDocument(), doc) << c.what;
+        }
+    }
+}
+
+TEST(GameClientDlgRecordingTest, TheResultOfAMatchOrASeriesHandIsTheRecordsSay) {
+    struct Case {
+        const char* what;
+        bool treasure;
+        std::int32_t result;  // the match's result value
+        DWORD banker;         // the treasure's banker team
+        WORD flee;
+        const char* word;
+    };
+    // The local chair is 3: team 1, partner chair 1.
+    const Case cases[] = {
+        {"match won", false, 1, 0, 0xFFFF, "WIN"},
+        {"match lost", false, 0, 0, 0xFFFF, "LOST"},
+        {"banker team", true, 0, 1, 0xFFFF, "WIN"},
+        {"other team banker", true, 0, 0, 0xFFFF, "LOST"},
+        {"partner fled", true, 0, 1, 1, "LOST"},
+        {"opponent fled", true, 0, 0, 2, "WIN"},
+    };
+    for (const Case& c : cases) {
+        RecordingTable table(3, false, c.treasure ? TABLE_MODE_NORMAL : TABLE_MODE_MATCH);
+        ASSERT_TRUE(table.Start(MakeGameStart(3, 3))) << c.what;
+        if (c.treasure) {
+            CMD_S_TreasureEnd end = endtest::MakeTreasureEnd();
+            end.LevelInfo.dwBankerTeam = c.banker;
+            end.wFleeChair = c.flee;
+            ASSERT_TRUE(table.t.Message(SUB_S_TREASURE_END, Bytes(end))) << c.what;
+        } else {
+            CMD_S_MatchEnd end = endtest::MakeMatchEnd();
+            end.lResult = c.result;
+            ASSERT_TRUE(table.t.Message(SUB_S_GAME_END, Bytes(end))) << c.what;
+        }
+        const auto* end =
+            dynamic_cast<const CActionGameEnd*>(table.Document()->GetActions().back().get());
+        ASSERT_NE(end, nullptr) << c.what;
+        EXPECT_EQ(end->m_strResult, c.word) << c.what;
+    }
 }
 
 // ---- Saving -------------------------------------------------------------------------------
