@@ -285,7 +285,18 @@ protected:
 
     // ---- Trustee ------------------------------------------------------------------------
     bool IsTrusting() const;
+    // Shows a requested state of game chair wChairID before the server confirms it.
     void ShowTrustState(WORD wChairID, DWORD dwTrust);
+    // Asks for the trustee on (1) or off (0); false for a watcher, else the send's result.
+    bool SendTrust(DWORD dwTrust);
+    // Applies the server's state of platform chair wChairID (1 on, anything else off).
+    void ApplyTrustState(WORD wChairID, DWORD dwTrust);
+
+    // ---- TV tables ----------------------------------------------------------------------
+    // Ends a deal that still runs, at once, as the dispatch timer would: a TV watcher's
+    // remaining cards go to every seat, a player's hand is shown whole. Nothing when no deal
+    // runs.
+    void FinishRunningDeal();
 
     // ---- Replay recording ---------------------------------------------------------------
     // A new document for the hand that starts (game start, after its chair check).
@@ -466,6 +477,23 @@ private:
     // The saving answers of the prompt: lParam is the document asked about.
     void SaveAnsweredReplay(LPARAM lParam);
     std::string GetProfilePath() const;
+
+    // Trustee procedures (GameClientDlgTrustee.cpp).
+    void HideTrusteeButtons();
+    // The local turn after a cancel: the turn's buttons enabled (and shown), the hint search.
+    void ResumeTurnAfterTrustee(bool bShowButtons);
+
+    // TV procedures (GameClientDlgTV.cpp). Seats are view seats.
+    // A record's chair is one of the table's; otherwise a log line with the caller's place.
+    bool IsRecordChair(const char* pszFunction, int nLine, WORD wChairID) const;
+    // The table follows the players' hands: not a normal table, the column layout on.
+    bool FollowsTVHands() const;
+    // The seat's face-up hand as columns of equal cards, shown at once.
+    void ShowSeatColumns(WORD wSeat);
+    // Deals every seat its dealt cards up to cbCount (one per seat and tick on the timer).
+    void DealTVCardsUpTo(BYTE cbCount);
+    // The end of a watcher's deal: the counts shown, the tribute or the first turn's clock.
+    void FinishTVDeal();
 
     // Viewer procedures (GameClientDlgViewer.cpp). Each action's procedure returns false when
     // the action names a seat, level or card the table has no place for (nothing changed).

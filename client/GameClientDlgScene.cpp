@@ -195,9 +195,7 @@ void CGameClientDlg::ShowWatcherHands(const SceneHandLists& hands) {
     for (WORD c = 0; c < 4; ++c) {
         const WORD v = SwitchViewChair(c);
         m_SeatCardList[v] = hands[c];
-        CCardList cards = hands[c];
-        m_GameLogic.SplitIntoGroups(m_SeatColumns[v], cards);
-        m_GameClientView.m_UserCardControl[v].SetColumns(m_SeatColumns[v], true, false);
+        ShowSeatColumns(v);
     }
 }
 

@@ -108,6 +108,11 @@ struct GameClientDlgTestAccess {
     static void SaveReplayByPolicy(CGameClientDlg& d, int policy, bool all) {
         d.SaveReplayByPolicy(policy, all);
     }
+
+    // Trustee and TV tables.
+    static WORD TrustCount(const CGameClientDlg& d) { return d.m_wTrustCount; }
+    static void SetLayoutMode(CGameClientDlg& d, DWORD mode) { d.m_dwLayoutMode = mode; }
+
     // Replay viewer.
     static bool OpenReplay(CGameClientDlg& d, const std::string& path) {
         return d.OpenReplayFile(path);
