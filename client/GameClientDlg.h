@@ -48,6 +48,7 @@
 #include "client/GameOption.h"
 #include "client/GameStartRecord.h"
 #include "client/HandArrangement.h"
+#include "client/SaveReplayPromptDlg.h"
 #include "client/SearchWorker.h"
 #include "client/SoundNames.h"
 #include "client/SoundPlayer.h"
@@ -79,9 +80,6 @@ struct CMD_S_GameEnd;
 struct CMD_S_MatchEnd;
 struct CMD_S_TreasureEnd;
 struct tagHandRemains;
-
-// The save prompt's place among the members; its type comes with the replay recording.
-struct CSaveReplayPromptSlot {};
 
 class CGameClientDlg : public CGameFrameDlg, public ICartEventNoticy {
 public:
@@ -328,6 +326,8 @@ protected:
     void RecordHandEnd(const CMD_S_GameEnd& record);
     void RecordMatchEnd(const CMD_S_MatchEnd& record);
     void RecordTreasureEnd(const CMD_S_TreasureEnd& record);
+    // A scene restore: what follows belongs to no recorded hand until the next game start.
+    void DetachReplayRecording();
 
     // ---- Hand layout --------------------------------------------------------------------
     // A new hand from the server: the flat list sorted by logic value and its columns.
@@ -466,6 +466,25 @@ private:
     // Loads the options, applies change and saves them (a failure is logged).
     void StoreOption(const std::function<void()>& change);
 
+    // Replay recording procedures (GameClientDlgRecording.cpp).
+    // The document being recorded while it takes actions (set and not finished), else null.
+    CReplayDocument* RecordingDocument() const;
+    void AddReplayAction(std::unique_ptr<CAction> action);
+    // The policy of the hand's end: the look-on policy while watching, unless bSelfOnly.
+    int ReplaySavePolicy(bool bSelfOnly) const;
+    // Finishes the recording with the result and each chair's cards left; false when no
+    // document takes it (none, detached or finished already).
+    bool FinishReplay(bool bWin, const tagHandRemains& remains);
+    // Policy 0 saves (the document, or every document when bAll), policy 1 asks.
+    void SaveReplayByPolicy(int nPolicy, bool bAll);
+    // Writes document, or every document when it is null, into the replay folder and says in
+    // the chat what happened; the path gets a chat line of its own when bPathLine.
+    void SaveReplay(const CReplayDocument* document, bool bPathLine);
+    void ShowSaveReplayPrompt();
+    // The saving answers of the prompt: lParam is the document asked about.
+    void SaveAnsweredReplay(LPARAM lParam);
+    std::string GetProfilePath() const;
+
     // Trustee procedures (GameClientDlgTrustee.cpp).
     void HideTrusteeButtons();
     // The local turn after a cancel: the turn's buttons enabled (and shown), the hint search.
@@ -572,7 +591,7 @@ private:
     std::unique_ptr<CReplayDocument> m_pViewerDocument;
     // The recording's game-start action; it belongs to m_pReplayDocument.
     CAction* m_pActionGameStart = nullptr;
-    CSaveReplayPromptSlot m_SaveReplayPromptDlg;
+    CSaveReplayPromptDlg m_SaveReplayPromptDlg;
     BYTE m_bSceneReceived = 0;
     CStatusLog m_StatusLog;
     std::array<CCardList, 4> m_ReplayCardList;  // by view seat

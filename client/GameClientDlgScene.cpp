@@ -73,6 +73,8 @@ bool CGameClientDlg::OnGameSceneMessage(BYTE cbGameStatus,
                                         WORD wDataSize) {
     // The gate of the game messages opens with the first scene, whatever becomes of it.
     m_bSceneReceived = 1;
+    // A restored table is no continuation of the hand recorded before.
+    DetachReplayRecording();
     // A choice of tribute made before the scene is not the scene's.
     m_dwTributeChoice = 0;
     if (!bLookonOther)

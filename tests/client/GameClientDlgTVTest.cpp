@@ -69,7 +69,7 @@ int CardsShown(const CCardControl& control) {
 std::vector<int> Raised(const CCardControl& control) {
     CCardList raised;
     control.GetRaisedCards(raised);
-    std::vector<int> cards = raised.Cards();
+    std::vector<int> cards(raised.begin(), raised.end());
     std::sort(cards.begin(), cards.end());
     return cards;
 }
