@@ -62,6 +62,7 @@
 class CReplayDocument;
 class CAction;
 struct CMD_S_StatusPlay;
+struct CMD_S_PayTribute;
 
 // The save prompt's place among the members; its type comes with the replay recording.
 struct CSaveReplayPromptSlot {};
@@ -281,6 +282,10 @@ protected:
     void RecordPass(WORD wChairID, WORD wNextChair);
     void RecordNewTurn();
     void RecordRank(WORD wChairID, DWORD dwRank);
+    // The tribute phase the server announced: "JinGong" (paid), or "HuanGong" and the
+    // "NewTurn" after it (returned). The record is the one the handler checked: chairs 0..3 or
+    // 0xFFFF, at most two pairs.
+    void RecordTribute(const CMD_S_PayTribute& record);
 
     // ---- Hand layout --------------------------------------------------------------------
     // A new hand from the server: the flat list sorted by logic value and its columns.

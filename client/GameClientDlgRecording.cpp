@@ -2,6 +2,7 @@
 // body.
 
 #include "client/GameClientDlg.h"
+#include "client/TributeRecords.h"
 
 void CGameClientDlg::StartReplayRecording() {}
 
@@ -16,6 +17,8 @@ void CGameClientDlg::RecordPass(WORD /*wChairID*/, WORD /*wNextChair*/) {}
 void CGameClientDlg::RecordNewTurn() {}
 
 void CGameClientDlg::RecordRank(WORD /*wChairID*/, DWORD /*dwRank*/) {}
+
+void CGameClientDlg::RecordTribute(const CMD_S_PayTribute& /*record*/) {}
 
 LRESULT CGameClientDlg::OnSaveReplayAlways(WPARAM /*wParam*/, LPARAM /*lParam*/) {
     return 0;

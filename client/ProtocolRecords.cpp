@@ -4,6 +4,7 @@
 
 #include "client/GameDefs.h"
 #include "client/PlayRecords.h"
+#include "client/TributeRecords.h"
 #include "platform/system/ByteCodec.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr std::size_t kOutCardMaxSize = CMD_S_OutCard::kWireSize;
 constexpr std::size_t kSelectCardHeader = 4;
 constexpr std::size_t kSelectCardMaxCards = 27;
 constexpr std::size_t kPassCardSize = CMD_S_PassCard::kWireSize;
-constexpr std::size_t kGongSize = 36;
+constexpr std::size_t kGongSize = CMD_S_PayTribute::kWireSize;
 constexpr std::size_t kRankSize = CMD_S_Rank::kWireSize;
 constexpr std::size_t kTrusteeSize = 12;
 constexpr std::size_t kGameStartSize = 652;

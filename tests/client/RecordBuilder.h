@@ -4,6 +4,7 @@
 // offset is written once. A record can be made longer or shorter than its type to test the size
 // rules.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -101,6 +102,19 @@ inline RecordBuilder UpTimes(DWORD upValue, WORD times, BYTE shownTimes) {
 inline RecordBuilder ResumeGame(WORD timerId, DWORD millis, WORD chair) {
     RecordBuilder r(16);
     r.Dword(4, timerId).Dword(8, millis).Dword(12, chair);
+    return r;
+}
+
+// CMD_S_PayTribute (36 bytes): the status, each chair's card, each payer's partner chair (0xFFFF
+// none) and the chair that leads after the return.
+inline RecordBuilder PayTribute(DWORD status,
+                                const std::array<DWORD, 4>& cards,
+                                const std::array<WORD, 4>& partners,
+                                WORD currentUser = 0xFFFF) {
+    RecordBuilder r(36);
+    r.Dword(0, status).Word(28, currentUser);
+    for (std::size_t c = 0; c < 4; ++c)
+        r.Dword(4 + 4 * c, cards[c]).Word(20 + 2 * c, partners[c]);
     return r;
 }
 
