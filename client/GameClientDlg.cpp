@@ -207,6 +207,8 @@ LRESULT CGameClientDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             return OnReplayOpen(wParam, lParam);
         case WM_REPLAY_PLAY:
             return OnReplayPlay(wParam, lParam);
+        case WM_REPLAY_OPEN_FAILED:
+            return OnReplayOpenFailed(wParam, lParam);
         case WM_CHANGE_MODE:
             return OnChangeMode(wParam, lParam);
         case WM_CARD_LBUTTONUP:

@@ -37,6 +37,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -50,6 +51,7 @@
 #include "client/SoundPlayer.h"
 #include "client/StatusLog.h"
 #include "client/TableInfo.h"
+#include "client/TributeRecords.h"
 #include "platform/audio/AudioService.h"
 #include "platform/frame/GameFrameDlg.h"
 #include "rules/CardList.h"
@@ -61,8 +63,16 @@
 
 class CReplayDocument;
 class CAction;
+class CActionGameStart;
+class CActionDispatch;
+class CActionDiscard;
+class CActionPass;
+class CActionNewTurn;
+class CActionRank;
+namespace replay {
+class ActionTribute;
+}
 struct CMD_S_StatusPlay;
-struct CMD_S_PayTribute;
 
 // The save prompt's place among the members; its type comes with the replay recording.
 struct CSaveReplayPromptSlot {};
@@ -191,6 +201,8 @@ protected:
     LRESULT OnSaveReplayAlways(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveReplayOnce(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveReplayNever(WPARAM wParam, LPARAM lParam);
+    // The viewer's failure box, shown from the queue so that opening never waits on it.
+    LRESULT OnReplayOpenFailed(WPARAM wParam, LPARAM lParam);
     // WM_TIMER.
     void OnTimer(UINT nIDEvent);
 
@@ -294,7 +306,14 @@ protected:
     void ShowHandCards();
 
     // ---- Replay viewer ------------------------------------------------------------------
+    // Opens a replay file in the viewer; false (and the controls of stepping disabled) when it
+    // does not load.
     bool OpenReplayFile(const std::string& strPath);
+    // Carries the listed actions out on the table, in order; an action whose seats, levels or
+    // cards the table has no place for is skipped with a log line.
+    void PlayReplayActions(std::vector<CAction*> actions);
+    // The viewer's buttons and the seat hands' layout.
+    void ShowReplayControls();
 
 private:
     // Tests set the hand state the scenes would set.
@@ -371,11 +390,55 @@ private:
     // Tells a TV table's watchers the raised cards when they changed.
     void ReportSelectionToWatchers();
 
+    // Tribute procedures (GameClientDlgTribute.cpp). Chairs are game chairs the record check
+    // let through.
+    // The local hand in its current form, as one list sorted by logic value.
+    CCardList LocalHandCards() const;
+    // One card out of, or into, the local hand in its current form (both forms kept alike).
+    void TakeFromLocalHand(int card);
+    void PutIntoLocalHand(int card);
+    // The local choice leaves the hand; false when the raised card is not where it should be.
+    bool TakeChosenTributeCard(int card);
+    // The local hand follows the server's card for the local chair; false when the hand does
+    // not hold it.
+    bool FollowServerTributeCard(DWORD dwServerCard);
+    // A card leaves the giver's hand on show (the local hand only at nHandSize cards) or joins
+    // the taker's.
+    void TakeShownTributeCard(WORD wChairID, DWORD dwCard, int nHandSize);
+    void GiveShownTributeCard(WORD wChairID, DWORD dwCard);
+    void InsertTributeLine(bool bReturned, WORD wFrom, WORD wTo, DWORD dwCard);
+    // The record with only the pairs taken (two at most, their cards deck cards, both users
+    // known); nullopt, with a log line, when it must be refused.
+    std::optional<CMD_S_PayTribute> CheckTributeRecord(const CMD_S_PayTribute& record) const;
+    bool OnTributePaid(const CMD_S_PayTribute& record);
+    bool OnTributeReturned(const CMD_S_PayTribute& record);
+
     // Hand procedures (GameClientDlgArrange.cpp).
     void SendArrangeCard(const HandMove& move);
     void LayoutReplayHands();
     // Loads the options, applies change and saves them (a failure is logged).
     void StoreOption(const std::function<void()>& change);
+
+    // Viewer procedures (GameClientDlgViewer.cpp). Each action's procedure returns false when
+    // the action names a seat, level or card the table has no place for (nothing changed).
+    bool PlayReplayAction(const CAction& action);
+    bool PlayReplayGameStart(const CActionGameStart& start);
+    bool PlayReplayTribute(const replay::ActionTribute& tribute, bool bPay);
+    bool PlayReplayDispatch(const CActionDispatch& dispatch);
+    bool PlayReplayDiscard(const CActionDiscard& discard);
+    bool PlayReplayPass(const CActionPass& pass);
+    bool PlayReplayNewTurn(const CActionNewTurn& turn);
+    bool PlayReplayRank(const CActionRank& rank);
+    void FillReplayUsers(const CReplayDocument& document);
+    void ShowReplayHand(WORD wSeat);
+    void ClearReplayPiles();
+    // A turn clock of the seat: its first clock of the hand runs 45 s.
+    void SetReplayTurnClock(WORD wSeat, BYTE cbSeconds);
+    void ClearReplayClocks();
+    // The step buttons off and the clocks cleared: the end of the hand's actions.
+    void StopReplayStepping();
+    // Carries actions out without tribute animation and with the frame's sounds off.
+    void RecreateReplay(const std::vector<CAction*>& actions);
 
     // The shared ready-and-close rule of OnGameTimer's count-down panels.
     void ShowPanelCountdown(UINT nTimerID, UINT nSeconds);
@@ -471,8 +534,16 @@ private:
 
     // What the replay key of the command line named (InitGameFrame step 15).
     std::string m_strRequestedReplay;
+
+    // ---- Replay viewer members ----------------------------------------------------------
+    // The players of the open file by view seat, as the view draws them.
+    std::array<tagUserData, 4> m_ReplayUsers{};
     // The wheel's part of a notch not yet turned into a move.
     WheelNotches m_WheelNotches;
     // The random cards of the light-card draw.
     std::minstd_rand m_LightCardRandom{std::random_device{}()};
+
+    // Tribute: the card the local player paid or returned, until the server's record of that
+    // phase has been handled.
+    DWORD m_dwTributeChoice = 0;
 };

@@ -213,20 +213,16 @@ LRESULT CGameClientDlg::OnChangeMode(WPARAM wParam, LPARAM lParam) {
 
 void CGameClientDlg::LayoutReplayHands() {
     CGameClientView& view = m_GameClientView;
-    if (m_dwLayoutMode == ColumnLayout)
+    if (m_dwLayoutMode == ColumnLayout) {
         view.LayoutTVHands();
-    for (int i = 0; i < 4; ++i) {
-        CMorveltCardControl& seat = view.m_UserCardControl[i];
-        const CCardList& cards = m_ReplayCardList[static_cast<size_t>(i)];
-        if (m_dwLayoutMode == ColumnLayout) {
-            CCardList sorted = cards;
-            m_GameLogic.SplitIntoGroups(m_SeatColumns[static_cast<size_t>(i)], sorted);
-            seat.SetColumns(m_SeatColumns[static_cast<size_t>(i)], true, false);
-        } else {
+    } else {
+        for (int i = 0; i < 4; ++i) {
+            CMorveltCardControl& seat = view.m_UserCardControl[i];
             seat.SetColumnMode(false);
             seat.SetCardImage(i % 2 == 1 ? 1 : 0);
             seat.SetSpacing(18, 22, 0);
-            seat.SetCards(cards);
         }
     }
+    for (WORD i = 0; i < 4; ++i)
+        ShowReplayHand(i);
 }

@@ -166,6 +166,7 @@ bool CGameClientDlg::StartHand(const CMD_S_GameStart& start) {
         StartDispatchAnimation();
     }
     m_wTributeTarget.fill(INVALID_CHAIR);
+    m_dwTributeChoice = 0;
     StopFinishingSprites();
     return true;
 }

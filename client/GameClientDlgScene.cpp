@@ -15,11 +15,9 @@
 #include "client/HandCheck.h"
 #include "client/LevelBoard.h"
 #include "client/SceneRecords.h"
-#include "client/TributeLines.h"
 
 namespace {
 
-constexpr COLORREF TributeLineColor = 0xBB;
 // History names are cut to this width.
 constexpr BYTE HistoryNameWidth = 10;
 // The game genre's bit that makes the client ready itself at once.
@@ -75,6 +73,8 @@ bool CGameClientDlg::OnGameSceneMessage(BYTE cbGameStatus,
                                         WORD wDataSize) {
     // The gate of the game messages opens with the first scene, whatever becomes of it.
     m_bSceneReceived = 1;
+    // A choice of tribute made before the scene is not the scene's.
+    m_dwTributeChoice = 0;
     if (!bLookonOther)
         AllowUserLookon(0, m_bAllowLookon != 0);
 
@@ -676,27 +676,15 @@ bool CGameClientDlg::OnScenePlay(BYTE cbGameStatus, const void* pData, WORD wDat
 }
 
 void CGameClientDlg::ShowTributeLines(const CMD_S_StatusPlay& scene) {
-    const bool match = m_dwTableMode == TABLE_MODE_MATCH;
-    const auto party = [this](WORD chair) {
-        const tagUserData* user = GetUserData(chair);
-        return TributeParty{chair, user->szNickName, user->szName};
-    };
     std::array<WORD, 4> partners{};
     for (WORD c = 0; c < 4; ++c) {
         const WORD p = ChairOrNone(scene.wTributePartner[c]);
         partners[c] = (p != INVALID_CHAIR && GetUserData(c) && GetUserData(p)) ? p : INVALID_CHAIR;
     }
-    const auto cardName = [this](DWORD card) {
-        return m_GameLogic.GetCardName(GetCardByte(static_cast<int>(card)));
-    };
     for (WORD c = 0; c < 4; ++c)
         if (partners[c] != INVALID_CHAIR)
-            InsertGeneralString(FormatTributeLine(match, false, party(c), party(partners[c]),
-                                                  cardName(scene.dwTributeCard[c])),
-                                TributeLineColor, true);
+            InsertTributeLine(false, c, partners[c], scene.dwTributeCard[c]);
     for (WORD c = 0; c < 4; ++c)
         if (partners[c] != INVALID_CHAIR)
-            InsertGeneralString(FormatTributeLine(match, true, party(partners[c]), party(c),
-                                                  cardName(scene.dwTributeCard[partners[c]])),
-                                TributeLineColor, true);
+            InsertTributeLine(true, partners[c], c, scene.dwTributeCard[partners[c]]);
 }

@@ -126,6 +126,9 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
     CCardList trial;
     CCardList shown;
     for (const int candidate : candidates) {
+        // A stopped search ends within one trial; what it found so far stays.
+        if (IsSearchAborted())
+            return;
         if (sorted) {
             const std::uint64_t key = keyOf(candidate);
             const auto at = std::find_if(restKeys.begin(), restKeys.end(),

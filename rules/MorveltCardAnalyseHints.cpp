@@ -124,6 +124,9 @@ void CMorveltCardAnalyse::DropRefusedWildHints(CCardListArray& out,
     CCardList sorted;
     size_t kept = first;
     for (size_t i = first; i < out.size(); ++i) {
+        // A stopped search keeps only the hints checked so far.
+        if (IsSearchAborted())
+            break;
         if (HasWildCard(out[i])) {
             sorted = out[i];
             SortByLogicValue(sorted);

@@ -25,6 +25,8 @@ constexpr UINT WM_REPLAY_NEXT = WM_USER + 122;
 constexpr UINT WM_REPLAY_OPEN = WM_USER + 123;
 constexpr UINT WM_REPLAY_PLAY = WM_USER + 124;
 constexpr UINT WM_CHANGE_MODE = WM_USER + 125;
+// Posted by the dialog to itself when a replay file does not open.
+constexpr UINT WM_REPLAY_OPEN_FAILED = WM_USER + 126;
 // Posted by the hand control to its notify window.
 constexpr UINT WM_CARD_LBUTTONUP = WM_USER + 500;
 constexpr UINT WM_CARD_RBUTTONUP = WM_USER + 501;

@@ -90,6 +90,18 @@ struct GameClientDlgTestAccess {
     static BYTE VoiceOn(const CGameClientDlg& d) { return d.m_bVoiceOn; }
     static BYTE MusicOn(const CGameClientDlg& d) { return d.m_bMusicOn; }
     static int SaveSelfType(const CGameClientDlg& d) { return d.m_nSaveSelfType; }
+
+    // Replay viewer.
+    static bool OpenReplay(CGameClientDlg& d, const std::string& path) {
+        return d.OpenReplayFile(path);
+    }
+    static const std::array<CCardList, 4>& ReplayHands(const CGameClientDlg& d) {
+        return d.m_ReplayCardList;
+    }
+    static int ReplayDispatchCount(const CGameClientDlg& d) { return d.m_nReplayDispatchCount; }
+    static const CReplayDocument* ViewerDocument(const CGameClientDlg& d) {
+        return d.m_pViewerDocument.get();
+    }
 };
 
 class DialogHarness {

@@ -30,6 +30,9 @@ std::vector<BYTE> RecordOfSize(WORD sub, std::size_t size) {
         r.Words(2, {0, 1, 2, 3});
     if (sub == SUB_S_MESSAGE)
         r.Text(0, std::string(size - 1, 'a'));
+    // A tribute paid by nobody: a record the handler takes.
+    if (sub == SUB_S_PAY_TRIBUTE && size >= 4)
+        r.Dword(0, 1);
     return r;
 }
 
