@@ -81,12 +81,18 @@ std::string Hex(const std::vector<BYTE>& bytes) {
     return bytes.empty() ? "-" : ToHex(bytes);
 }
 
-// The client's play command: the cards in the order the hand shows them.
+// The client's commands as the server reads them, built byte by byte.
+// The play (112 bytes): the count, then the cards in the order the hand shows them.
 std::vector<BYTE> PlayCommand(const CCardList& cards) {
-    CMD_C_OutCard command;
-    for (const int card : cards)
-        command.dwCardData.push_back(static_cast<DWORD>(card));
-    return command.Encode();
+    RecordBuilder r(112);
+    r.Byte(0, static_cast<BYTE>(cards.size()));
+    for (int i = 0; i < cards.size(); ++i)
+        r.Dword(4 + 4 * static_cast<std::size_t>(i), static_cast<DWORD>(cards[i]));
+    return r;
+}
+// The tribute or its return (12 bytes): the status (1 pay, 2 return), the chair, the card.
+std::vector<BYTE> TributeCommand(DWORD status, WORD chair, int card) {
+    return RecordBuilder(12).Dword(0, status).Word(4, chair).Dword(8, static_cast<DWORD>(card));
 }
 
 // The script of the hand, built line by line.
@@ -155,6 +161,14 @@ protected:
             }
         }
     }
+    // Lowers every raised card of the own hand by a click on its raised top.
+    void LowerRaisedCards() {
+        CMorveltCardControl& hand = View().m_HandCardControl;
+        const CRect rc = hand.GetCardsRect();
+        for (std::size_t i = 0; i < hand.GetFanCards().size(); ++i)
+            if (hand.GetFanCards()[i].bRaised)
+                ClickAt(CPoint(rc.left + static_cast<int>(i) * hand.GetCardStep() + 5, rc.top + 5));
+    }
     // Raises cards and plays them.
     UserStep Play(const std::string& what, const CCardList& cards) {
         // The play button shows at the turn; it is enabled once the raised cards make a play.
@@ -167,6 +181,15 @@ protected:
     UserStep Pass(const std::string& what) {
         return {what, [this] { return Usable(View().m_btPass); },
                 [this] { ClickButton(View().m_btPass); }};
+    }
+    // Returns a card of the tribute: the card just received is raised, so it is lowered first.
+    UserStep Return(const std::string& what, const CCardList& card) {
+        return {what, [this] { return View().m_btReturn.IsVisible(); },
+                [this, card] {
+                    LowerRaisedCards();
+                    RaiseCards(card);
+                    ClickButton(View().m_btReturn);
+                }};
     }
     UserStep Start(const std::string& what) {
         return {what, [this] { return Usable(View().m_btStart); },
@@ -201,8 +224,8 @@ protected:
         host.Advance(platform::GameFrame::kPollIntervalMs);
         server.Join();
         EXPECT_TRUE(server.Passed()) << (server.Failures().empty() ? "" : server.Failures()[0]);
-        EXPECT_EQ(next, steps.size()) << "the table never let the user "
-                                      << (next < steps.size() ? steps[next].what : "");
+        EXPECT_EQ(next, steps.size())
+            << "the table never let the user " << (next < steps.size() ? steps[next].what : "");
         received = server.Received();
         app.ExitInstance();
     }
@@ -216,17 +239,21 @@ protected:
 
 // The local hand: 27 cards with a single three, a pair of sixes... and the wild heart two.
 CCardList MyHand() {
-    return Cards({0x03, 0x07, 0x17, 0x27, 0x37, 0x22, 0x08, 0x04, 0x14, 0x05, 0x15, 0x09, 0x19,
-                  0x0A, 0x1A, 0x0B, 0x1B, 0x0C, 0x1C, 0x0D, 0x1D, 0x01, 0x11, 0x4E, 0x4F, 0x3A,
-                  0x3B});
+    return Cards({0x03, 0x07, 0x17, 0x27, 0x37, 0x22, 0x08, 0x04, 0x14,
+                  0x05, 0x15, 0x09, 0x19, 0x0A, 0x1A, 0x0B, 0x1B, 0x0C,
+                  0x1C, 0x0D, 0x1D, 0x01, 0x11, 0x4E, 0x4F, 0x3A, 0x3B});
 }
 
-std::vector<BYTE> GameStart(WORD first, const CCardList& hand) {
+// A hand with tribute: payer pays to the local chair, which returns a card.
+std::vector<BYTE> GameStart(WORD first, const CCardList& hand, WORD payer) {
     CMD_S_GameStart start;
     start.wFirstUser = first;
     for (std::size_t i = 0; i < start.dwCardData.size(); ++i)
         start.dwCardData[i] = static_cast<DWORD>(hand[static_cast<int>(i)]);
-    start.bNoTribute = 1;
+    start.bNoTribute = 0;
+    start.wPayUser = {payer, CMD_S_GameStart::kTributeRefused};
+    start.cbTributeState[payer] = 1;  // pays
+    start.cbTributeState[kMe] = 2;    // returns
     start.LevelInfo.dwTeamLevel = {2, 2};
     start.LevelInfo.dwLightCard = 1;
     std::vector<BYTE> bytes(CMD_S_GameStart::kWireSize);
@@ -243,6 +270,11 @@ TEST_F(EndToEndHand, AHandFromTheUsersEntryToTheGameEnd) {
     const CCardList wildNines = {DeckCard(0x22, 1), DeckCard(0x39, 1)};
     const CCardList bomb = Cards({0x37, 0x27, 0x17, 0x07});
     const CCardList wildEights = Cards({0x22, 0x08});
+    // The tribute: chair 3 pays its big joker, the local chair returns a four.
+    const DWORD tribute = static_cast<DWORD>(DeckCard(0x4F, 1));
+    const CCardList four = Cards({0x04});
+    const DWORD none = 0;
+    const WORD noChair = 0xFFFF;
 
     HandScript script;
     script.Line("expect hello 0 " + ToHex(*platform::EncodeHello(kMyId, "")))
@@ -255,8 +287,15 @@ TEST_F(EndToEndHand, AHandFromTheUsersEntryToTheGameEnd) {
         // Ready, and the four players ready.
         .Line("expect ready 0 -")
         .Users(US_READY)
-        .Game(SUB_S_GAME_START, GameStart(kMe, hand))
-        // The local player leads a single three after the deal.
+        .Game(SUB_S_GAME_START, GameStart(kMe, hand, 3))
+        // Chair 3 pays the tribute to the local chair, which returns a four; then it leads.
+        .Game(SUB_S_PAY_TRIBUTE,
+              records::PayTribute(1, {none, none, none, tribute}, {noChair, noChair, noChair, kMe}))
+        .Expect(SUB_C_PAY_TRIBUTE, TributeCommand(2, kMe, four[0]))
+        .Game(SUB_S_PAY_TRIBUTE,
+              records::PayTribute(2, {none, none, static_cast<DWORD>(four[0]), none},
+                                  {noChair, noChair, noChair, kMe}, kMe))
+        // The local player leads a single three.
         .Expect(SUB_C_OUT_CARD, PlayCommand(three))
         .Game(SUB_S_OUT_CARD, records::OutCard(kMe, 3, three))
         .Game(SUB_S_OUT_CARD, records::OutCard(3, 0, five))
@@ -279,8 +318,8 @@ TEST_F(EndToEndHand, AHandFromTheUsersEntryToTheGameEnd) {
         .Game(SUB_S_RANK, records::Rank(3, 1))
         .Game(SUB_S_RANK, records::Rank(1, 2));
 
-    RunHand(script, {Start("start"), Play("lead a three", three), Pass("pass"),
-                     Play("bomb", bomb), Play("lead a wild pair", wildEights)});
+    RunHand(script, {Start("start"), Return("return a four", four), Play("lead a three", three),
+                     Pass("pass"), Play("bomb", bomb), Play("lead a wild pair", wildEights)});
 }
 
 }  // namespace
