@@ -102,6 +102,11 @@ struct GameClientDlgTestAccess {
     static const CReplayDocument* ViewerDocument(const CGameClientDlg& d) {
         return d.m_pViewerDocument.get();
     }
+
+    // Tribute: a TV watcher's face-up columns of a view seat.
+    static CCardListArray& SeatColumns(CGameClientDlg& d, WORD seat) {
+        return d.m_SeatColumns[seat];
+    }
 };
 
 class DialogHarness {
