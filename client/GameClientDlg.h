@@ -305,8 +305,10 @@ protected:
     void RecordTribute(const CMD_S_PayTribute& record);
     // The whole replay step of each end of a hand: finish the document being recorded and save
     // it under the save policy or show the save prompt. Each decides from its record and the
-    // table whether there is anything to finish or save; the record's card counts are at most
-    // 27 when these run.
+    // table whether there is anything to finish or save. They run once the hand is closed on
+    // the table and before the end's panel (a match or treasure end calls its one also inside
+    // a series, before the automatic ready). The record's card counts are at most 27; its
+    // chairs (wRankOrder, wFleeChair) are the server's, unchecked.
     void RecordHandEnd(const CMD_S_GameEnd& record);
     void RecordMatchEnd(const CMD_S_MatchEnd& record);
     void RecordTreasureEnd(const CMD_S_TreasureEnd& record);

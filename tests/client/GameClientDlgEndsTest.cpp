@@ -211,7 +211,7 @@ TEST_F(WatchedTreasureTable, AWatcherGetsTheBeanLinesButNoReady) {
 }
 
 TEST_F(TreasureTable, TheSeriesEndShowsTheSponsorOrTheTreasurePanel) {
-    for (const DWORD kind : {0u, 1u, 2u, 3u, 4u}) {
+    for (const DWORD kind : {0u, 1u, 2u, 4u, 3u}) {
         SCOPED_TRACE(kind);
         t.frame.ClearRecords();
         view.m_FalmoEndDlg.SetVisible(false);
@@ -240,6 +240,12 @@ TEST_F(TreasureTable, TheSeriesEndShowsTheSponsorOrTheTreasurePanel) {
         }
         // A flight keeps the board.
         EXPECT_EQ(view.m_LevelInfo.dwTeamLevel, (std::array<DWORD, 2>{2, 4}));
+        // Only the sponsor panel closes the window by itself, 15 s later.
+        const int closes = t.frame.CloseRequests();
+        t.host.Advance(14500);
+        EXPECT_EQ(t.frame.CloseRequests(), closes);
+        t.host.Advance(1000);
+        EXPECT_EQ(t.frame.CloseRequests(), closes + (sponsor ? 1 : 0));
     }
 }
 
