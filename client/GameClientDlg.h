@@ -475,8 +475,20 @@ private:
     // GameClientDlgHandClose.cpp).
     void WriteSeriesWonLine(const CMD_S_GameEnd& record);
     void ShowEndPanel(const CMD_S_GameEnd& record);
-    // The level board of a match or treasure end, taken when nobody fled.
-    void TakeEndLevelBoard(const tagLevelInfo& info, WORD wFleeChair);
+    // An end's record as the handler reads it, its card counts clamped to 27 (with a log
+    // line); nullopt, with the short-record line, when the bytes do not hold it.
+    template <typename Record>
+    std::optional<Record> ReadEndRecord(const char* pszFunction,
+                                        const char* pszShortTest,
+                                        const void* pData,
+                                        WORD wDataSize) const;
+    // The match and treasure ends' close: status GS_FREE, the hand closed on the table, and the
+    // record's level board taken (in the local order) only when nobody fled.
+    void CloseSeriesHand(const tagHandRemains& remains,
+                         const tagLevelInfo& levelInfo,
+                         WORD wFleeChair);
+    // IDT_AUTO_READY for a player: readied 3 s later for the next hand of the series.
+    void StartAutoReady();
     void ShowMatchPanel(const CMD_S_MatchEnd& record);
     void ShowTreasurePanel(const CMD_S_TreasureEnd& record);
     // The user record of a game chair (null for none); the nickname cut to 10 with the name cut
