@@ -221,6 +221,8 @@ LRESULT CGameClientDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             return OnSaveReplayOnce(wParam, lParam);
         case WM_SAVE_REPLAY_NEVER:
             return OnSaveReplayNever(wParam, lParam);
+        case WM_LOW_SCORE_NOTICE:
+            return OnLowScoreNotice(wParam, lParam);
         case WM_TIMER:
             OnTimer(static_cast<UINT>(wParam));
             return 0;

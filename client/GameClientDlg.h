@@ -28,6 +28,7 @@
 //   GameClientDlgOptions.cpp      the options command
 //   GameClientDlgSound.cpp        sound and music
 //   GameClientDlgEnds.cpp         match and treasure ends
+//   GameClientDlgHandClose.cpp    what the three ends of a hand share
 //
 // Everything runs on the UI thread but the two search workers, which share only atomics with it
 // and are joined before they restart and before the dialog goes.
@@ -73,6 +74,10 @@ namespace replay {
 class ActionTribute;
 }
 struct CMD_S_StatusPlay;
+struct CMD_S_GameEnd;
+struct CMD_S_MatchEnd;
+struct CMD_S_TreasureEnd;
+struct tagHandRemains;
 
 // The save prompt's place among the members; its type comes with the replay recording.
 struct CSaveReplayPromptSlot {};
@@ -298,6 +303,13 @@ protected:
     // "NewTurn" after it (returned). The record is the one the handler checked: chairs 0..3 or
     // 0xFFFF, at most two pairs.
     void RecordTribute(const CMD_S_PayTribute& record);
+    // The whole replay step of each end of a hand: finish the document being recorded and save
+    // it under the save policy or show the save prompt. Each decides from its record and the
+    // table whether there is anything to finish or save; the record's card counts are at most
+    // 27 when these run.
+    void RecordHandEnd(const CMD_S_GameEnd& record);
+    void RecordMatchEnd(const CMD_S_MatchEnd& record);
+    void RecordTreasureEnd(const CMD_S_TreasureEnd& record);
 
     // ---- Hand layout --------------------------------------------------------------------
     // A new hand from the server: the flat list sorted by logic value and its columns.
@@ -314,6 +326,23 @@ protected:
     void PlayReplayActions(std::vector<CAction*> actions);
     // The viewer's buttons and the seat hands' layout.
     void ShowReplayControls();
+
+    // ---- Ends of a hand -----------------------------------------------------------------
+    // Posted by the round end when the local player's points fell below the room's minimum:
+    // the box is shown once the handler has finished, then the window closes.
+    static constexpr UINT WM_LOW_SCORE_NOTICE = WM_USER + 130;
+    // The close of the hand the round, match and treasure ends share: a running deal
+    // completed; IDT_AUTO_PASS, IDT_DISPATCH_CARD and every game timer of the hand (GT_ALL)
+    // killed; the quick-type worker stopped; tribute phase 0; the level arrows, shuffle and
+    // deal sprites and the tribute animation stopped; the pass marks cleared; the trust count
+    // 0; the own hand sorted, shown and not clickable; every seat's remaining cards face up
+    // (also in the own hand control for a watcher); the buttons of the hand disabled and
+    // hidden, the start button enabled; the candidate marks cleared; the move buttons placed.
+    // The game status, the level board and the panels are each end's own.
+    void CloseHandOnTable(const tagHandRemains& remains);
+    // The Pelmo end's score flights from the losers' seats to the winners'.
+    void PlayScoreAnimation(const std::array<LONGLONG, 4>& lScore);
+    LRESULT OnLowScoreNotice(WPARAM wParam, LPARAM lParam);
 
 private:
     // Tests set the hand state the scenes would set.
@@ -439,6 +468,19 @@ private:
     void StopReplayStepping();
     // Carries actions out without tribute animation and with the frame's sounds off.
     void RecreateReplay(const std::vector<CAction*>& actions);
+
+    // Ends of a hand (GameClientDlgRoundEnd.cpp, GameClientDlgEnds.cpp,
+    // GameClientDlgHandClose.cpp).
+    void WriteSeriesWonLine(const CMD_S_GameEnd& record);
+    void ShowEndPanel(const CMD_S_GameEnd& record);
+    // The level board of a match or treasure end, taken when nobody fled.
+    void TakeEndLevelBoard(const tagLevelInfo& info, WORD wFleeChair);
+    void ShowMatchPanel(const CMD_S_MatchEnd& record);
+    void ShowTreasurePanel(const CMD_S_TreasureEnd& record);
+    // The user record of a game chair (null for none); the nickname cut to 10 with the name cut
+    // to 8 in brackets ("" for a chair without a user).
+    const tagUserData* UserOfChair(WORD wChairID) const;
+    std::string ChairDisplayName(WORD wChairID) const;
 
     // The shared ready-and-close rule of OnGameTimer's count-down panels.
     void ShowPanelCountdown(UINT nTimerID, UINT nSeconds);

@@ -15,8 +15,10 @@ bool CGameClientDlg::OnGameMessage(WORD wSubCmdID, const void* pData, WORD wData
     const std::span<const BYTE> bytes = ReceivedBytes(pData, wDataSize);
     if (wSubCmdID == SUB_S_GAME_START)
         ClearTableForGameStart();
-    if (wSubCmdID == SUB_S_GAME_END && m_dwTableMode == TABLE_MODE_MATCH)
-        KillTimer(IDT_READY_TIMEOUT);
+    // The hand's ends stop these before their size test: a refused record leaves no ready
+    // time-out (match tables) or automatic pass (the other tables) running.
+    if (wSubCmdID == SUB_S_GAME_END)
+        KillTimer(m_dwTableMode == TABLE_MODE_MATCH ? IDT_READY_TIMEOUT : IDT_AUTO_PASS);
 
     const MessageSizeCheck check = CheckMessageSize(wSubCmdID, bytes, m_dwTableMode);
     if (check.verdict == MessageSizeCheck::Verdict::Unknown) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/EndRecords.h"
 #include "client/GameDefs.h"
 #include "client/PlayRecords.h"
 #include "client/TributeRecords.h"
@@ -21,10 +22,10 @@ constexpr std::size_t kGongSize = CMD_S_PayTribute::kWireSize;
 constexpr std::size_t kRankSize = CMD_S_Rank::kWireSize;
 constexpr std::size_t kTrusteeSize = 12;
 constexpr std::size_t kGameStartSize = 652;
-constexpr std::size_t kGameEndMaxSize = 1208;
-constexpr std::size_t kGameEndReadSize = 1202;
-constexpr std::size_t kMatchEndMaxSize = 504;
-constexpr std::size_t kTreasureEndMaxSize = 500;
+constexpr std::size_t kGameEndMaxSize = CMD_S_GameEnd::kWireSize;
+constexpr std::size_t kGameEndReadSize = CMD_S_GameEnd::kReadSize;
+constexpr std::size_t kMatchEndSize = CMD_S_MatchEnd::kWireSize;
+constexpr std::size_t kTreasureEndSize = CMD_S_TreasureEnd::kWireSize;
 constexpr std::size_t kPauseMaxSize = 8;
 constexpr std::size_t kResetMaxSize = 8;
 constexpr std::size_t kAllCardSize = 652;
@@ -150,9 +151,13 @@ MessageSizeCheck CheckMessageSize(WORD sub, std::span<const BYTE> bytes, DWORD t
             return Accept();
         case SUB_S_GAME_END:
             if (tableMode == TABLE_MODE_MATCH) {
-                if (size > kMatchEndMaxSize)
+                // The handler reads every field, so a short record is refused as well.
+                if (size > kMatchEndSize)
                     return Refuse("CGameClientDlg::OnSubMatchEnd", __LINE__,
                                   "wDataSize>sizeof(CMD_S_MatchEnd)");
+                if (size < kMatchEndSize)
+                    return Refuse("CGameClientDlg::OnSubMatchEnd", __LINE__,
+                                  "wDataSize<sizeof(CMD_S_MatchEnd)");
                 return Accept();
             }
             if (size > kGameEndMaxSize)
@@ -250,9 +255,12 @@ MessageSizeCheck CheckMessageSize(WORD sub, std::span<const BYTE> bytes, DWORD t
                 return Refuse("CGameClientDlg::OnGameMessage", __LINE__, "wDataSize < 2");
             return Accept();
         case SUB_S_TREASURE_END:
-            if (size > kTreasureEndMaxSize)
+            if (size > kTreasureEndSize)
                 return Refuse("CGameClientDlg::OnSubTreasureEnd", __LINE__,
                               "wDataSize>sizeof(CMD_S_TreasureEnd)");
+            if (size < kTreasureEndSize)
+                return Refuse("CGameClientDlg::OnSubTreasureEnd", __LINE__,
+                              "wDataSize<sizeof(CMD_S_TreasureEnd)");
             return Accept();
         default:
             return {Verdict::Unknown, "CGameClientDlg::OnGameMessage", __LINE__, "未知的消息类型"};

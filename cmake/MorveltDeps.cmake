@@ -8,6 +8,7 @@ pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
 
 if(MORVELT_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/audio/Mp3Check.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -46,6 +47,13 @@ bool SdlAudio::Init() {
 AudioStream SdlAudio::CreateStream(const std::string& path) {
     if (!m_ready) {
         return 0;
+    }
+    // MPEG audio is walked frame by frame first: the mixer would play damaged frames as noise.
+    if (LooksLikeMpegAudio(path)) {
+        if (const auto why = CheckMp3File(path)) {
+            Log("audio: cannot decode " + path + " (" + *why + ")");
+            return 0;
+        }
     }
     // Opening it as music reads the headers only: a file that cannot be decoded is refused here,
     // and nothing is decoded until it plays.

@@ -1,6 +1,7 @@
 #pragma once
 // The program's audio service over SDL2_mixer. A stream is a file opened as music (its headers
-// read, nothing decoded); a file that cannot be opened so is refused with one log line. A looping
+// read, nothing decoded); a file that cannot be opened so, or MPEG audio with a damaged frame
+// (platform/audio/Mp3Check.h), is refused with one log line. A looping
 // stream plays through the mixer's music stream, decoded as it plays, so memory stays flat
 // however long the music; SDL_mixer has one music stream, so a looping stream that starts stops
 // the one before. Other streams are short effects: decoded once into a sample chunk on their

@@ -107,6 +107,8 @@ const SizeCase kSizeCases[] = {
     {SUB_S_TREASURE_END, 500, true, ""},
     {SUB_S_TREASURE_END, 501, false,
      "CGameClientDlg::OnSubTreasureEnd\twDataSize>sizeof(CMD_S_TreasureEnd)"},
+    {SUB_S_TREASURE_END, 499, false,
+     "CGameClientDlg::OnSubTreasureEnd\twDataSize<sizeof(CMD_S_TreasureEnd)"},
     {105, 4, false, "CGameClientDlg::OnGameMessage\t未知的消息类型:105"},
     {131, 4, false, "CGameClientDlg::OnGameMessage\t未知的消息类型:131"},
     {129, 0, false, "CGameClientDlg::OnGameMessage\t未知的消息类型:129"},
@@ -130,6 +132,9 @@ TEST(GameClientDlgProtocolTest, MatchTablesSendTheHandEndToTheMatchEndRule) {
     const MessageSizeCheck over = CheckMessageSize(SUB_S_GAME_END, std::vector<BYTE>(505), 2);
     EXPECT_FALSE(over.Accepted());
     EXPECT_STREQ(over.function, "CGameClientDlg::OnSubMatchEnd");
+    const MessageSizeCheck under = CheckMessageSize(SUB_S_GAME_END, std::vector<BYTE>(503), 2);
+    EXPECT_FALSE(under.Accepted());
+    EXPECT_EQ(under.test, "wDataSize<sizeof(CMD_S_MatchEnd)");
     // The 504 bytes of a match end are far too short for the ordinary end.
     EXPECT_FALSE(CheckMessageSize(SUB_S_GAME_END, std::vector<BYTE>(504), 0).Accepted());
 }

@@ -87,7 +87,8 @@ long PeakKiB() {
 }
 
 // Three minutes of looping music are decoded as they play, not whole at the start (that would
-// take some 30 MB), and a file that is no sound is refused with one log line.
+// take some 30 MB), and a file that is no sound, or whose frames are damaged, is refused with one
+// log line.
 TEST_F(SdlAudioTest, MusicIsStreamedAndUndecodableFilesAreRefused) {
     const std::string path = WriteSilentMp3("morvelt_audio_long.mp3", 180 * 39);
     const platform::LogCapture capture;
@@ -107,16 +108,31 @@ TEST_F(SdlAudioTest, MusicIsStreamedAndUndecodableFilesAreRefused) {
     audio.FreeStream(music);
     EXPECT_TRUE(log.empty());
 
+    // Random bytes, and sound headers over damaged frames: both refused, nothing on stderr.
     const std::string noise =
         (std::filesystem::temp_directory_path() / "morvelt_noise.mp3").string();
+    const std::string damaged =
+        (std::filesystem::temp_directory_path() / "morvelt_damaged.mp3").string();
     {
         std::ofstream out(noise, std::ios::binary);
         for (int i = 0; i < 4096; ++i)
             out.put(static_cast<char>((i * 7919) % 251));
+        std::ofstream bad(damaged, std::ios::binary);
+        for (int i = 0; i < 4096 * 16; ++i)
+            bad.put(static_cast<char>(i % 417 == 0   ? 0xFF
+                                      : i % 417 == 1 ? 0xFB
+                                      : i % 417 == 2 ? 0x90
+                                      : i % 417 == 3 ? 0xC0
+                                                     : (i * 7919) % 251));
     }
+    testing::internal::CaptureStderr();
     EXPECT_EQ(audio.CreateStream(noise), 0u);
-    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(audio.CreateStream(damaged), 0u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(log.size(), 2u);
     EXPECT_NE(log[0].find(noise), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find(damaged), std::string::npos) << log[1];
+    std::filesystem::remove(damaged);
     std::filesystem::remove(noise);
     std::filesystem::remove(path);
 }

@@ -14,6 +14,11 @@
 #include "platform/windowing/Host.h"
 #include "view/GameClientView.h"
 
+// X11 last: its macros (None, Bool) clash with GoogleTest.
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gdk/gdkx.h>
+
 namespace {
 
 class ClosingDialog : public CGameFrameDlg {
@@ -153,6 +158,78 @@ TEST(GameFrameRunnerTest, TheRunnersTableIsOnTheScreen) {
     EXPECT_EQ(app.shot.mismatches, 0);
     // The felt, not a black window: almost nothing of the table is pure black.
     EXPECT_LT(app.shot.black, app.shot.pixels / 20);
+}
+
+// Ctrl+O typed on the table's window (real key events through the X server) reaches the
+// dialog's options command.
+class OptionsKeyDialog : public CGameFrameDlg {
+public:
+    explicit OptionsKeyDialog(int* options) : CGameFrameDlg(&view), m_options(options) {}
+    bool InitGameFrame() override {
+        SetTimer(kPoll, 50);
+        m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        return true;
+    }
+    bool CanLeaveWithoutFlee() override { return true; }
+    void OnGameOption() override {
+        ++*m_options;
+        PostMessage(WM_CLOSE);
+    }
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_TIMER && wParam == kPoll) {
+            if (!m_typed)
+                m_typed = TypeCtrlO();
+            if (std::chrono::steady_clock::now() > m_deadline) {
+                KillTimer(kPoll);
+                PostMessage(WM_CLOSE);
+            }
+            return 0;
+        }
+        return CGameFrameDlg::WindowProc(msg, wParam, lParam);
+    }
+    CGameFrameView view;
+
+private:
+    static constexpr UINT kPoll = 78;
+
+    bool TypeCtrlO() {
+        auto& host = static_cast<platform::GtkHost&>(platform::Host::Current());
+        GtkWidget* window = host.TopLevel(*this);
+        if (window == nullptr || !gtk_widget_get_mapped(window))
+            return false;
+        Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+        XSetInputFocus(x, GDK_WINDOW_XID(gtk_widget_get_window(window)), RevertToParent,
+                       CurrentTime);
+        const KeyCode control = XKeysymToKeycode(x, XK_Control_L);
+        const KeyCode o = XKeysymToKeycode(x, XK_o);
+        XTestFakeKeyEvent(x, control, True, CurrentTime);
+        XTestFakeKeyEvent(x, o, True, CurrentTime);
+        XTestFakeKeyEvent(x, o, False, CurrentTime);
+        XTestFakeKeyEvent(x, control, False, CurrentTime);
+        XFlush(x);
+        return true;
+    }
+
+    int* m_options;
+    bool m_typed = false;
+    std::chrono::steady_clock::time_point m_deadline;
+};
+
+class OptionsKeyApp : public CGameFrameApp {
+public:
+    CGameFrameDlg* CreateGameFrameDlg() override { return new OptionsKeyDialog(&options); }
+    int options = 0;
+};
+
+TEST(GameFrameRunnerTest, CtrlOOpensTheOptions) {
+    if (!platform::GtkHost::InitDisplay(nullptr, nullptr)) {
+        GTEST_SKIP() << "no display";
+    }
+    OptionsKeyApp app;
+    char arg0[] = "morvelt";
+    char* argv[] = {arg0, nullptr};
+    EXPECT_EQ(platform::RunGameFrameApp(app, 1, argv), 0);
+    EXPECT_EQ(app.options, 1);
 }
 
 }  // namespace

@@ -182,6 +182,32 @@ TEST_F(WndTest, CaptureRoutesInputToTheCapturingWindow) {
     EXPECT_EQ(side.Only(WM_LBUTTONUP).size(), 1u);
 }
 
+// A press whose release never comes (grab broken, focus lost): the capturing window gets the
+// release far outside itself for every button held, the capture goes, and the next click works.
+TEST_F(WndTest, CancelledPressReleasesEveryHeldButtonOutsideAndFreesTheCapture) {
+    host.MousePress(view, MouseButton::Left, {5, 5});
+    host.MousePress(view, MouseButton::Right, {5, 5});
+    view.SetCapture();
+    view.received.clear();
+    host.CancelPress(view);
+    EXPECT_EQ(view.MouseMessages(), (std::vector<UINT>{WM_LBUTTONUP, WM_RBUTTONUP}));
+    for (const auto& up : view.received) {
+        EXPECT_LT(GET_X_LPARAM(up.lParam), 0);
+        EXPECT_LT(GET_Y_LPARAM(up.lParam), 0);
+    }
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_FALSE(host.AnyButtonDown());
+
+    // Nothing held: nothing sent.
+    view.received.clear();
+    host.CancelPress(view);
+    EXPECT_TRUE(view.MouseMessages().empty());
+
+    host.MousePress(view, MouseButton::Left, {7, 8}, 0, 10'000);
+    host.MouseRelease(view, MouseButton::Left, {7, 8});
+    EXPECT_EQ(view.MouseMessages(), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+}
+
 TEST_F(WndTest, CursorPositionInClientCoordinates) {
     EXPECT_EQ(view.GetCursorClientPos(), platform::kCursorUnknown);
     host.MouseMove(top, {50, 60});
