@@ -61,10 +61,11 @@ void CGameClientDlg::TakeFromLocalHand(int card) {
 
 void CGameClientDlg::PutIntoLocalHand(int card) {
     if (m_dwLayoutMode == ColumnLayout) {
+        // The columns are built again from the flat hand, in order of logic value.
         m_GameLogic.JoinGroups(m_HandCardList, m_HandColumns);
         m_HandCardList.push_back(card);
+        m_GameLogic.SortByLogicValue(m_HandCardList);
         m_HandColumns = BuildHandColumns(m_GameLogic, m_HandCardList);
-        m_GameLogic.JoinGroups(m_HandCardList, m_HandColumns);
     } else {
         m_HandCardList.push_back(card);
         m_GameLogic.SortCardList(m_HandCardList, m_cbSortType);
@@ -257,9 +258,9 @@ std::optional<CMD_S_PayTribute> CGameClientDlg::CheckTributeRecord(
     checked.wJinGong.fill(INVALID_CHAIR);
     int pairs = 0;
     for (WORD i = 0; i < GAME_PLAYER; ++i) {
-        // A payer: paying, the chair with a card; returning, the chair with a partner.
+        // A payer: paying, the chair with a card; returning, the chair whose partner is a chair.
         const WORD partner = record.wJinGong[i];
-        if (paid ? record.dwCardData[i] == 0 : partner == INVALID_CHAIR)
+        if (paid ? record.dwCardData[i] == 0 : !IsChair(partner))
             continue;
         if (pairs == MaxTributePairs) {
             WriteLog(fn, __LINE__, "a third payer is dropped, i=" + std::to_string(i));
@@ -303,10 +304,7 @@ bool CGameClientDlg::OnSubPayTribute(const void* pData, WORD wDataSize) {
     CGameClientView& view = m_GameClientView;
 
     // A record during the deal shows the whole hands first.
-    if (m_cbDispatchCount < kFullDealCount) {
-        m_cbDispatchCount = kFullDealCount;
-        static_cast<void>(RunDispatchStep());
-    }
+    FinishRunningDeal();
     const bool paid = record->bPayStatus == CMD_S_PayTribute::kPaid;
     // A return that overtakes the tribute's animation: the paid cards reach their receivers
     // first, from the tribute's own record.

@@ -91,6 +91,28 @@ struct GameClientDlgTestAccess {
     static BYTE MusicOn(const CGameClientDlg& d) { return d.m_bMusicOn; }
     static int SaveSelfType(const CGameClientDlg& d) { return d.m_nSaveSelfType; }
 
+    // Replay recording and saving.
+    static CReplayDocument* ReplayDocument(const CGameClientDlg& d) { return d.m_pReplayDocument; }
+    static const CAction* ReplayStartAction(const CGameClientDlg& d) {
+        return d.m_pActionGameStart;
+    }
+    static CSaveReplayPromptDlg& SavePrompt(CGameClientDlg& d) { return d.m_SaveReplayPromptDlg; }
+    static int SaveLookonType(const CGameClientDlg& d) { return d.m_nSaveLookonType; }
+    static void SetSavePolicies(CGameClientDlg& d, int self, int lookon) {
+        d.m_nSaveSelfType = self;
+        d.m_nSaveLookonType = lookon;
+    }
+    static void SetReplayPath(CGameClientDlg& d, const std::string& path) {
+        d.m_strReplayPath = path;
+    }
+    static void SaveReplayByPolicy(CGameClientDlg& d, int policy, bool all) {
+        d.SaveReplayByPolicy(policy, all);
+    }
+
+    // Trustee and TV tables.
+    static WORD TrustCount(const CGameClientDlg& d) { return d.m_wTrustCount; }
+    static void SetLayoutMode(CGameClientDlg& d, DWORD mode) { d.m_dwLayoutMode = mode; }
+
     // Replay viewer.
     static bool OpenReplay(CGameClientDlg& d, const std::string& path) {
         return d.OpenReplayFile(path);
@@ -101,6 +123,11 @@ struct GameClientDlgTestAccess {
     static int ReplayDispatchCount(const CGameClientDlg& d) { return d.m_nReplayDispatchCount; }
     static const CReplayDocument* ViewerDocument(const CGameClientDlg& d) {
         return d.m_pViewerDocument.get();
+    }
+
+    // Tribute: a TV watcher's face-up columns of a view seat.
+    static CCardListArray& SeatColumns(CGameClientDlg& d, WORD seat) {
+        return d.m_SeatColumns[seat];
     }
 };
 

@@ -59,11 +59,12 @@ struct TributeSetup {
     CCardList hand = PayerHand();
     DWORD level = 7;
     DWORD mode = TABLE_MODE_NORMAL;
+    bool watcher = false;
 };
 
 // A table after a dealt hand with tribute, the records of the deal cleared.
 struct TributeTable {
-    explicit TributeTable(const TributeSetup& setup = {}) : t(kMe) {
+    explicit TributeTable(const TributeSetup& setup = {}) : t(kMe, setup.watcher) {
         EXPECT_TRUE(t.frame.DeliverScene(GS_FREE, Bytes(MakeFreeScene(setup.mode))));
         CMD_S_GameStart start = MakeGameStart(kMe, 0);
         for (int i = 0; i < 27; ++i)
@@ -283,6 +284,31 @@ TEST(GameClientDlgTributeTest, MatchTablesNameThePlayersByNumber) {
     TributeTable table(setup);
     ASSERT_TRUE(table.Record(1, {0, Card(0x37), 0, 0}, {kNone, 2, kNone, kNone}));
     EXPECT_TRUE(table.ChatHas("[2号玩家] 进贡给 [3号玩家] 一张黑桃7"));
+}
+
+TEST(GameClientDlgTributeTest, ATVWatcherSeesTheCardLeaveOneFaceUpHandAndJoinAnother) {
+    TributeSetup setup;
+    setup.mode = TABLE_MODE_TV;
+    setup.watcher = true;
+    setup.payers = {0, kNone};
+    TributeTable table(setup);
+    // The TV deal's end opens the tribute phase; chair 0 (seat 1) pays the small joker to
+    // chair 3 (seat 0).
+    table.view().SetTributePhase(1);
+    Access::SeatColumns(table.d(), Seat(0)) = {CCardList{DeckCard(0x4E)},
+                                               CCardList{DeckCard(0x02)}};
+    Access::SeatColumns(table.d(), Seat(3)) = {CCardList{DeckCard(0x03)}};
+    ASSERT_TRUE(table.Record(1, {Card(0x4E), 0, 0, 0}, {3, kNone, kNone, kNone}));
+    EXPECT_EQ(Access::SeatColumns(table.d(), Seat(0)), (CCardListArray{CCardList{DeckCard(0x02)}}));
+    EXPECT_EQ(table.view().m_UserCardControl[Seat(0)].GetColumnCount(), 1);
+    EXPECT_TRUE(table.t.frame.SentData().empty());
+
+    table.t.host.Advance(kAnimationMs);
+    EXPECT_EQ(table.Status(), GS_HUANGONG);
+    EXPECT_EQ(table.view().GetTributePhase(), 2);
+    EXPECT_EQ(Access::SeatColumns(table.d(), Seat(3)),
+              (CCardListArray{CCardList{DeckCard(0x4E)}, CCardList{DeckCard(0x03)}}));
+    EXPECT_EQ(table.view().m_UserCardControl[Seat(3)].GetColumnCount(), 2);
 }
 
 // ---- Receiving and returning ------------------------------------------------------------------
