@@ -22,17 +22,7 @@
 #include "platform/windowing/HeadlessHost.h"
 #include "support/TempFolder.h"
 #include "tests/client/RecordBuilder.h"
-
-inline constexpr const char* kSandboxOptions = R"(<?xml version="1.0" encoding="UTF-8"?>
-<KindID Value="107">
-  <SoundSet><SoundEffect Value="0"/><CartEffect Value="0"/><BGM Value="0"/><DIYBGMPath Value=""/></SoundSet>
-  <VoiceSet><Mode Value="0"/></VoiceSet>
-  <DirectionSet><Mode Value="1"/></DirectionSet>
-  <OtherSet><LookOn Value="1"/></OtherSet>
-  <CardMode><RemberMode Value="1"/><CurCardRule Value="0"/><CurrentMode Value="0"/></CardMode>
-  <ReplaySet><Player Value="2"/><LookOn Value="2"/><Path Value=""/></ReplaySet>
-</KindID>
-)";
+#include "tests/client/SandboxOptions.h"
 
 // Sets the hand and room state the scenes would set, for tests of the parts that read it.
 struct GameClientDlgTestAccess {
