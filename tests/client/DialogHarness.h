@@ -22,17 +22,7 @@
 #include "platform/windowing/HeadlessHost.h"
 #include "support/TempFolder.h"
 #include "tests/client/RecordBuilder.h"
-
-inline constexpr const char* kSandboxOptions = R"(<?xml version="1.0" encoding="UTF-8"?>
-<KindID Value="107">
-  <SoundSet><SoundEffect Value="0"/><CartEffect Value="0"/><BGM Value="0"/><DIYBGMPath Value=""/></SoundSet>
-  <VoiceSet><Mode Value="0"/></VoiceSet>
-  <DirectionSet><Mode Value="1"/></DirectionSet>
-  <OtherSet><LookOn Value="1"/></OtherSet>
-  <CardMode><RemberMode Value="1"/><CurCardRule Value="0"/><CurrentMode Value="0"/></CardMode>
-  <ReplaySet><Player Value="2"/><LookOn Value="2"/><Path Value=""/></ReplaySet>
-</KindID>
-)";
+#include "tests/client/SandboxOptions.h"
 
 // Sets the hand and room state the scenes would set, for tests of the parts that read it.
 struct GameClientDlgTestAccess {
@@ -128,6 +118,25 @@ struct GameClientDlgTestAccess {
     // Tribute: a TV watcher's face-up columns of a view seat.
     static CCardListArray& SeatColumns(CGameClientDlg& d, WORD seat) {
         return d.m_SeatColumns[seat];
+    }
+
+    // ---- Search workers ---------------------------------------------------------------
+    static SearchWorker& HintWorker(CGameClientDlg& d) { return d.m_HintWorker; }
+    static SearchWorker& TypeWorker(CGameClientDlg& d) { return d.m_TypeWorker; }
+    static const CCardListArray& Hints(const CGameClientDlg& d) { return d.m_HintCardList; }
+    static int HintIndex(const CGameClientDlg& d) { return d.m_nHintIndex; }
+    static const std::map<CardType, CCardListArray>& TypeCandidates(const CGameClientDlg& d) {
+        return d.m_TypeCandidates;
+    }
+    static void StartHintSearch(CGameClientDlg& d) { d.StartHintSearch(); }
+    static void StartTypeSearch(CGameClientDlg& d) { d.StartTypeSearch(); }
+    static void WaitTypeSearch(CGameClientDlg& d) { d.WaitTypeSearch(); }
+    static void SetColumnLayout(CGameClientDlg& d) {
+        d.m_dwLayoutMode = ColumnLayout;
+        d.m_HandColumns = BuildHandColumns(d.m_GameLogic, d.m_HandCardList);
+        d.m_HandCardList.clear();  // stale in the column layout
+        d.GetView().m_HandCardControl.SetColumnMode(true);
+        d.ShowHandCards();
     }
 };
 
