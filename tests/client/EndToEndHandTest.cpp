@@ -143,7 +143,11 @@ protected:
         host.MouseRelease(view, platform::MouseButton::Left, client);
         host.DrainPosted();
     }
-    void ClickButton(const CControlBase& button) { ClickAt(button.GetRect().CenterPoint()); }
+    void ClickButton(const CControlBase& button) {
+        // A button without its picture has no size and takes no click.
+        EXPECT_FALSE(button.GetRect().IsRectEmpty()) << "the built pictures are missing";
+        ClickAt(button.GetRect().CenterPoint());
+    }
     static bool Usable(const CControlBase& button) {
         return button.IsVisible() && button.IsEnabled();
     }
