@@ -64,9 +64,9 @@ std::optional<std::string> CheckSideInfo(unsigned long header,
             if (bits.Take(9) > kMaxBigValues) {
                 return "a granule with more spectral values than a frame holds";
             }
-            bits.Take(8);                // global gain
-            bits.Take(mpeg1 ? 4 : 9);    // scale factor compression
-            if (bits.Take(1) != 0) {     // window switching
+            bits.Take(8);                 // global gain
+            bits.Take(mpeg1 ? 4 : 9);     // scale factor compression
+            if (bits.Take(1) != 0) {      // window switching
                 if (bits.Take(2) == 0) {  // block type
                     return "a switched window with the normal block type";
                 }
