@@ -48,6 +48,7 @@
 #include "client/GameOption.h"
 #include "client/GameStartRecord.h"
 #include "client/HandArrangement.h"
+#include "client/SaveReplayPromptDlg.h"
 #include "client/SoundNames.h"
 #include "client/SoundPlayer.h"
 #include "client/StatusLog.h"
@@ -78,9 +79,6 @@ struct CMD_S_GameEnd;
 struct CMD_S_MatchEnd;
 struct CMD_S_TreasureEnd;
 struct tagHandRemains;
-
-// The save prompt's place among the members; its type comes with the replay recording.
-struct CSaveReplayPromptSlot {};
 
 class CGameClientDlg : public CGameFrameDlg, public ICartEventNoticy {
 public:
@@ -287,7 +285,18 @@ protected:
 
     // ---- Trustee ------------------------------------------------------------------------
     bool IsTrusting() const;
+    // Shows a requested state of game chair wChairID before the server confirms it.
     void ShowTrustState(WORD wChairID, DWORD dwTrust);
+    // Asks for the trustee on (1) or off (0); false for a watcher, else the send's result.
+    bool SendTrust(DWORD dwTrust);
+    // Applies the server's state of platform chair wChairID (1 on, anything else off).
+    void ApplyTrustState(WORD wChairID, DWORD dwTrust);
+
+    // ---- TV tables ----------------------------------------------------------------------
+    // Ends a deal that still runs, at once, as the dispatch timer would: a TV watcher's
+    // remaining cards go to every seat, a player's hand is shown whole. Nothing when no deal
+    // runs.
+    void FinishRunningDeal();
 
     // ---- Replay recording ---------------------------------------------------------------
     // A new document for the hand that starts (game start, after its chair check).
@@ -310,6 +319,8 @@ protected:
     void RecordHandEnd(const CMD_S_GameEnd& record);
     void RecordMatchEnd(const CMD_S_MatchEnd& record);
     void RecordTreasureEnd(const CMD_S_TreasureEnd& record);
+    // A scene restore: what follows belongs to no recorded hand until the next game start.
+    void DetachReplayRecording();
 
     // ---- Hand layout --------------------------------------------------------------------
     // A new hand from the server: the flat list sorted by logic value and its columns.
@@ -448,6 +459,42 @@ private:
     // Loads the options, applies change and saves them (a failure is logged).
     void StoreOption(const std::function<void()>& change);
 
+    // Replay recording procedures (GameClientDlgRecording.cpp).
+    // The document being recorded while it takes actions (set and not finished), else null.
+    CReplayDocument* RecordingDocument() const;
+    void AddReplayAction(std::unique_ptr<CAction> action);
+    // The policy of the hand's end: the look-on policy while watching, unless bSelfOnly.
+    int ReplaySavePolicy(bool bSelfOnly) const;
+    // Finishes the recording with the result and each chair's cards left; false when no
+    // document takes it (none, detached or finished already).
+    bool FinishReplay(bool bWin, const tagHandRemains& remains);
+    // Policy 0 saves (the document, or every document when bAll), policy 1 asks.
+    void SaveReplayByPolicy(int nPolicy, bool bAll);
+    // Writes document, or every document when it is null, into the replay folder and says in
+    // the chat what happened; the path gets a chat line of its own when bPathLine.
+    void SaveReplay(const CReplayDocument* document, bool bPathLine);
+    void ShowSaveReplayPrompt();
+    // The saving answers of the prompt: lParam is the document asked about.
+    void SaveAnsweredReplay(LPARAM lParam);
+    std::string GetProfilePath() const;
+
+    // Trustee procedures (GameClientDlgTrustee.cpp).
+    void HideTrusteeButtons();
+    // The local turn after a cancel: the turn's buttons enabled (and shown), the hint search.
+    void ResumeTurnAfterTrustee(bool bShowButtons);
+
+    // TV procedures (GameClientDlgTV.cpp). Seats are view seats.
+    // A record's chair is one of the table's; otherwise a log line with the caller's place.
+    bool IsRecordChair(const char* pszFunction, int nLine, WORD wChairID) const;
+    // The table follows the players' hands: not a normal table, the column layout on.
+    bool FollowsTVHands() const;
+    // The seat's face-up hand as columns of equal cards, shown at once.
+    void ShowSeatColumns(WORD wSeat);
+    // Deals every seat its dealt cards up to cbCount (one per seat and tick on the timer).
+    void DealTVCardsUpTo(BYTE cbCount);
+    // The end of a watcher's deal: the counts shown, the tribute or the first turn's clock.
+    void FinishTVDeal();
+
     // Viewer procedures (GameClientDlgViewer.cpp). Each action's procedure returns false when
     // the action names a seat, level or card the table has no place for (nothing changed).
     bool PlayReplayAction(const CAction& action);
@@ -539,7 +586,7 @@ private:
     std::unique_ptr<CReplayDocument> m_pViewerDocument;
     // The recording's game-start action; it belongs to m_pReplayDocument.
     CAction* m_pActionGameStart = nullptr;
-    CSaveReplayPromptSlot m_SaveReplayPromptDlg;
+    CSaveReplayPromptDlg m_SaveReplayPromptDlg;
     BYTE m_bSceneReceived = 0;
     CStatusLog m_StatusLog;
     std::array<CCardList, 4> m_ReplayCardList;  // by view seat

@@ -109,9 +109,13 @@ void CGameClientDlg::StopFinishingSprites() {
 // Steps of the game start after the table is cleared; false when a chair has no user.
 bool CGameClientDlg::StartHand(const CMD_S_GameStart& start) {
     CGameClientView& view = m_GameClientView;
-    for (WORD c = 0; c < 4; ++c)
-        if (GetUserData(c) == nullptr)
+    for (WORD c = 0; c < 4; ++c) {
+        if (GetUserData(c) == nullptr) {
+            // What follows belongs to no recorded hand, not to the one before.
+            DetachReplayRecording();
             return false;
+        }
+    }
     StartReplayRecording();
     view.m_btStart.SetVisible(false);
     m_GameStartData = start;

@@ -19,10 +19,7 @@ void CGameClientDlg::CloseHandOnTable(const tagHandRemains& remains) {
 
     // A deal still running is completed first: its end arms the first count-downs and the
     // quick-type search, which the steps below then stop again.
-    if (m_cbDispatchCount < kFullDealCount) {
-        m_cbDispatchCount = kFullDealCount;
-        static_cast<void>(RunDispatchStep());
-    }
+    FinishRunningDeal();
     // The timers of the hand: a pending automatic pass, the deal and every turn count-down.
     KillTimer(IDT_AUTO_PASS);
     KillTimer(IDT_DISPATCH_CARD);

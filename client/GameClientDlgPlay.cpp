@@ -252,10 +252,7 @@ bool CGameClientDlg::OnSubOutCard(const void* pData, WORD wDataSize) {
     CGameClientView& view = m_GameClientView;
 
     // A play during the deal shows the whole hands first.
-    if (m_cbDispatchCount < kFullDealCount) {
-        m_cbDispatchCount = kFullDealCount;
-        static_cast<void>(RunDispatchStep());
-    }
+    FinishRunningDeal();
     m_wCurrentUser = next;
     const bool hasNext = next != INVALID_CHAIR;
     const WORD seat = SeatOfChair(out);

@@ -73,6 +73,8 @@ bool CGameClientDlg::OnGameSceneMessage(BYTE cbGameStatus,
                                         WORD wDataSize) {
     // The gate of the game messages opens with the first scene, whatever becomes of it.
     m_bSceneReceived = 1;
+    // A restored table is no continuation of the hand recorded before.
+    DetachReplayRecording();
     // A choice of tribute made before the scene is not the scene's.
     m_dwTributeChoice = 0;
     if (!bLookonOther)
@@ -193,9 +195,7 @@ void CGameClientDlg::ShowWatcherHands(const SceneHandLists& hands) {
     for (WORD c = 0; c < 4; ++c) {
         const WORD v = SwitchViewChair(c);
         m_SeatCardList[v] = hands[c];
-        CCardList cards = hands[c];
-        m_GameLogic.SplitIntoGroups(m_SeatColumns[v], cards);
-        m_GameClientView.m_UserCardControl[v].SetColumns(m_SeatColumns[v], true, false);
+        ShowSeatColumns(v);
     }
 }
 

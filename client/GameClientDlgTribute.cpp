@@ -304,10 +304,7 @@ bool CGameClientDlg::OnSubPayTribute(const void* pData, WORD wDataSize) {
     CGameClientView& view = m_GameClientView;
 
     // A record during the deal shows the whole hands first.
-    if (m_cbDispatchCount < kFullDealCount) {
-        m_cbDispatchCount = kFullDealCount;
-        static_cast<void>(RunDispatchStep());
-    }
+    FinishRunningDeal();
     const bool paid = record->bPayStatus == CMD_S_PayTribute::kPaid;
     // A return that overtakes the tribute's animation: the paid cards reach their receivers
     // first, from the tribute's own record.

@@ -15,12 +15,12 @@ using Verdict = MessageSizeCheck::Verdict;
 constexpr std::size_t kOutCardHeader = CMD_S_OutCard::kHeaderSize;
 constexpr std::size_t kOutCardMaxCards = CMD_S_OutCard::kMaxCards;
 constexpr std::size_t kOutCardMaxSize = CMD_S_OutCard::kWireSize;
-constexpr std::size_t kSelectCardHeader = 4;
-constexpr std::size_t kSelectCardMaxCards = 27;
+constexpr std::size_t kSelectCardHeader = CMD_S_SelectCard::kHeaderSize;
+constexpr std::size_t kSelectCardMaxCards = CMD_S_SelectCard::kMaxCards;
 constexpr std::size_t kPassCardSize = CMD_S_PassCard::kWireSize;
 constexpr std::size_t kGongSize = CMD_S_PayTribute::kWireSize;
 constexpr std::size_t kRankSize = CMD_S_Rank::kWireSize;
-constexpr std::size_t kTrusteeSize = 12;
+constexpr std::size_t kTrusteeSize = CMD_S_Strustee::kWireSize;
 constexpr std::size_t kGameStartSize = 652;
 constexpr std::size_t kGameEndMaxSize = CMD_S_GameEnd::kWireSize;
 constexpr std::size_t kGameEndReadSize = CMD_S_GameEnd::kReadSize;
@@ -28,8 +28,8 @@ constexpr std::size_t kMatchEndSize = CMD_S_MatchEnd::kWireSize;
 constexpr std::size_t kTreasureEndSize = CMD_S_TreasureEnd::kWireSize;
 constexpr std::size_t kPauseMaxSize = 8;
 constexpr std::size_t kResetMaxSize = 8;
-constexpr std::size_t kAllCardSize = 652;
-constexpr std::size_t kTVInfoSize = 192;
+constexpr std::size_t kAllCardSize = CMD_S_AllCard::kWireSize;
+constexpr std::size_t kTVInfoSize = CMD_S_TVInfo::kWireSize;
 
 MessageSizeCheck Accept() {
     return {};
@@ -68,6 +68,35 @@ std::vector<BYTE> CMD_S_CARD::Encode() const {
 std::string CMD_S_Message::Text(std::span<const BYTE> bytes) {
     const auto end = std::find(bytes.begin(), bytes.end(), BYTE{0});
     return std::string(bytes.begin(), end);
+}
+
+std::optional<CMD_S_TVInfo> CMD_S_TVInfo::Decode(std::span<const BYTE> bytes) {
+    if (bytes.size() < kWireSize)
+        return std::nullopt;
+    CMD_S_TVInfo record;
+    for (std::size_t i = 0; i < kTexts; ++i)
+        for (std::size_t j = 0; j < kTextSize; ++j)
+            record.szText[i][j] = static_cast<char>(bytes[i * kTextSize + j]);
+    return record;
+}
+
+std::string CMD_S_TVInfo::Text(std::size_t i) const {
+    if (i >= kTexts)
+        return {};
+    const char* text = szText[i];
+    return std::string(text, std::find(text, text + kTextSize, '\0'));
+}
+
+std::optional<CMD_S_SelectCard> CMD_S_SelectCard::Decode(std::span<const BYTE> bytes) {
+    if (bytes.size() < kHeaderSize)
+        return std::nullopt;
+    const std::size_t count = bytes[2];
+    if (count > kMaxCards || bytes.size() < kHeaderSize + 4 * count)
+        return std::nullopt;
+    CMD_S_SelectCard record;
+    record.wChairID = platform::le::Read<WORD>(bytes, 0);
+    record.dwCardData = ReadCards(bytes, kHeaderSize, count);
+    return record;
 }
 
 std::optional<CMD_S_ChangeSeat> CMD_S_ChangeSeat::Decode(std::span<const BYTE> bytes) {
@@ -232,8 +261,16 @@ MessageSizeCheck CheckMessageSize(WORD sub, std::span<const BYTE> bytes, DWORD t
             if (size < kAllCardSize)
                 return Refuse("CGameClientDlg::OnSubAllCard", __LINE__, "wDataSize < 652");
             return Accept();
-        case SUB_S_ARRANGE_CARD:
-            return size == CMD_C_ArrangeCard::kWireSize ? Accept() : RefuseSilently();
+        case SUB_S_ARRANGE_CARD: {
+            if (size != CMD_S_ArrangeCard::kWireSize)
+                return RefuseSilently();
+            // The record has room for 28 cards, but a move names 1 to 27.
+            const std::size_t count = bytes[0];
+            if (count == 0 || count > CMD_S_ArrangeCard::kMaxMovedCards)
+                return Refuse("CGameClientDlg::OnSubArrangeCard", __LINE__,
+                              "cbCardCount == 0 || cbCardCount > 27");
+            return Accept();
+        }
         case SUB_S_TV_INFO:
             if (size < kTVInfoSize)
                 return Refuse("CGameClientDlg::OnSubTVInfo", __LINE__, "wDataSize < 192");

@@ -153,6 +153,73 @@ struct CMD_S_UpTimes {
     [[nodiscard]] bool Encode(std::span<BYTE> out) const { return EncodeRecord(*this, out); }
 };
 
+// ---- Trustee and TV-table records ------------------------------------------------------
+
+// SUB_S_TRUST, exactly 12 bytes: a chair's trustee state and the local player's uses.
+struct CMD_S_Strustee {
+    static constexpr std::size_t kWireSize = 12;
+    WORD wChairID = 0;       // a platform chair
+    DWORD dwTrustCount = 0;  // the local player's trustee uses in this hand
+    DWORD dwTrust = 0;       // 1 on, anything else off
+
+    template <typename Io, typename Self>
+    static void Fields(Io& io, Self& r) {
+        io.Field(0, r.wChairID);
+        io.Field(4, r.dwTrustCount);
+        io.Field(8, r.dwTrust);
+    }
+    static std::optional<CMD_S_Strustee> Decode(std::span<const BYTE> bytes) {
+        return DecodeRecord<CMD_S_Strustee>(bytes);
+    }
+};
+
+// SUB_S_TV_INFO, at least 192 bytes: two titles, then the name shown at each chair's seat.
+struct CMD_S_TVInfo {
+    static constexpr std::size_t kWireSize = 192;
+    static constexpr std::size_t kTextSize = 32;
+    static constexpr std::size_t kTitles = 2;
+    static constexpr std::size_t kTexts = kTitles + 4;
+    static_assert(kTexts * kTextSize == kWireSize);
+
+    // Each text as received; one without a zero fills its 32 bytes.
+    char szText[kTexts][kTextSize] = {};
+
+    static std::optional<CMD_S_TVInfo> Decode(std::span<const BYTE> bytes);
+    // Text i up to its zero, at most 32 bytes.
+    std::string Text(std::size_t i) const;
+    std::string Name(std::size_t chair) const { return Text(kTitles + chair); }
+};
+
+// SUB_S_ALL_CARD, at least 652 bytes: the 27 dealt cards of each chair, read from offset 220.
+struct CMD_S_AllCard {
+    static constexpr std::size_t kWireSize = 652;
+    static constexpr std::size_t kCardOffset = 220;
+    static constexpr std::size_t kCardCount = 27;
+    static_assert(kCardOffset + 4 * 4 * kCardCount == kWireSize);
+
+    std::array<std::array<DWORD, kCardCount>, 4> dwCardData{};  // by game chair
+
+    template <typename Io, typename Self>
+    static void Fields(Io& io, Self& r) {
+        io.Array(kCardOffset, r.dwCardData);
+    }
+    static std::optional<CMD_S_AllCard> Decode(std::span<const BYTE> bytes) {
+        return DecodeRecord<CMD_S_AllCard>(bytes);
+    }
+};
+
+// SUB_S_SELECT_CARD, 4 + 4 * count bytes: the cards a chair has raised, at most 27.
+struct CMD_S_SelectCard {
+    static constexpr std::size_t kHeaderSize = 4;
+    static constexpr std::size_t kMaxCards = 27;
+
+    WORD wChairID = 0;
+    std::vector<DWORD> dwCardData;  // the first cbCardCount cards of the record
+
+    // Nullopt when the header is short, the count is above 27 or its cards run past the bytes.
+    static std::optional<CMD_S_SelectCard> Decode(std::span<const BYTE> bytes);
+};
+
 // ---- Client commands ------------------------------------------------------------------
 
 // SUB_C_OUT_CARD and SUB_C_SELECT_CARD, 112 bytes: a count and up to 27 cards, the rest 0.
@@ -200,6 +267,8 @@ struct CMD_C_Trust {
 struct CMD_C_ArrangeCard {
     static constexpr std::size_t kWireSize = 120;
     static constexpr std::size_t kMaxCards = 28;
+    // A relayed move names 1 to 27 cards; other counts are refused.
+    static constexpr std::size_t kMaxMovedCards = 27;
 
     BYTE cbCardCount = 0;
     std::array<DWORD, kMaxCards> dwCardData{};
@@ -220,6 +289,7 @@ struct CMD_C_ArrangeCard {
     }
     [[nodiscard]] std::vector<BYTE> Encode() const;
 };
+using CMD_S_ArrangeCard = CMD_C_ArrangeCard;
 
 // ---- Size rules -----------------------------------------------------------------------
 

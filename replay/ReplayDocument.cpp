@@ -10,6 +10,7 @@
 #include "replay/ActionKinds.h"
 #include "replay/ReplayClock.h"
 #include "replay/ReplayNumbers.h"
+#include "replay/ReplaySaveNames.h"
 
 namespace {
 
@@ -165,15 +166,17 @@ bool CReplayDocument::Save(const std::string& path) const {
 }
 
 std::string CReplayDocument::SaveAsPath(const std::string& folder,
-                                        const std::string& prefix) const {
-    std::string stamp =
-        platform::FormatLocalTime(static_cast<std::time_t>(m_tmStart), "%Y-%m-%d_%H_%M_%S");
-    return platform::JoinPath(folder, prefix + "_" + stamp + ".rep");
+                                        const std::string& prefix,
+                                        unsigned copy) const {
+    return replay::CopyPath(
+        platform::JoinPath(folder, prefix + "_" + replay::SaveTimeText(m_tmStart) + ".rep"), copy);
 }
 
-bool CReplayDocument::SaveAs(const std::string& folder, const std::string& prefix) const {
+bool CReplayDocument::SaveAs(const std::string& folder,
+                             const std::string& prefix,
+                             unsigned copy) const {
     platform::CreateFolder(platform::NormalizePath(folder));
-    std::string path = SaveAsPath(folder, prefix);
+    std::string path = SaveAsPath(folder, prefix, copy);
     if (path.size() > kMaxPathLength)
         return false;
     return Save(path);

@@ -78,10 +78,14 @@ public:
     // separators.
     [[nodiscard]] bool Save(const std::string& path) const;
     // Creates the folder (one level; failure ignored) and saves as
-    // "<folder>/<prefix>_<start time as %Y-%m-%d_%H_%M_%S>.rep". A path above 999 characters
-    // is refused.
-    [[nodiscard]] bool SaveAs(const std::string& folder, const std::string& prefix) const;
-    std::string SaveAsPath(const std::string& folder, const std::string& prefix) const;
+    // "<folder>/<prefix>_<start time as %Y-%m-%d_%H_%M_%S>.rep", with "_<copy>" before ".rep"
+    // from copy 2 on. A path above 999 characters is refused.
+    [[nodiscard]] bool SaveAs(const std::string& folder,
+                              const std::string& prefix,
+                              unsigned copy = 1) const;
+    std::string SaveAsPath(const std::string& folder,
+                           const std::string& prefix,
+                           unsigned copy = 1) const;
 
     // The root's "time" text: local time "%Y-%m-%d %H:%M:%S".
     static std::string FormatTime(std::uint32_t time);

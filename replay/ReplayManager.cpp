@@ -1,5 +1,7 @@
 #include "replay/ReplayManager.h"
 
+#include <set>
+
 CReplayManager* CReplayManager::GetInstance() {
     static CReplayManager* instance = new CReplayManager;  // lives until the process ends
     return instance;
@@ -16,7 +18,13 @@ CReplayDocument* CReplayManager::NewReplay(DWORD playerId,
 
 bool CReplayManager::SaveAll(const std::string& folder, const std::string& prefix) const {
     bool all = true;
-    for (const auto& document : m_Documents)
-        all = document->SaveAs(folder, prefix) && all;
+    // Names are given in list order, so a later save of the same list rewrites the same files.
+    std::set<std::string> taken;
+    for (const auto& document : m_Documents) {
+        unsigned copy = 1;
+        while (!taken.insert(document->SaveAsPath(folder, prefix, copy)).second)
+            ++copy;
+        all = document->SaveAs(folder, prefix, copy) && all;
+    }
     return all;
 }

@@ -26,7 +26,8 @@ public:
                                const std::string& title);
 
     // SaveAs(folder, prefix) on every document, in list order. Documents that started in the
-    // same second get the same name: the later one wins. True when every document was written.
+    // same second would share a name: each later one gets the next copy number ("_2", "_3")
+    // instead of replacing the earlier file. True when every document was written.
     [[nodiscard]] bool SaveAll(const std::string& folder, const std::string& prefix) const;
 
     const std::vector<std::unique_ptr<CReplayDocument>>& GetDocuments() const {

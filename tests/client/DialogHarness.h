@@ -22,17 +22,7 @@
 #include "platform/windowing/HeadlessHost.h"
 #include "support/TempFolder.h"
 #include "tests/client/RecordBuilder.h"
-
-inline constexpr const char* kSandboxOptions = R"(<?xml version="1.0" encoding="UTF-8"?>
-<KindID Value="107">
-  <SoundSet><SoundEffect Value="0"/><CartEffect Value="0"/><BGM Value="0"/><DIYBGMPath Value=""/></SoundSet>
-  <VoiceSet><Mode Value="0"/></VoiceSet>
-  <DirectionSet><Mode Value="1"/></DirectionSet>
-  <OtherSet><LookOn Value="1"/></OtherSet>
-  <CardMode><RemberMode Value="1"/><CurCardRule Value="0"/><CurrentMode Value="0"/></CardMode>
-  <ReplaySet><Player Value="2"/><LookOn Value="2"/><Path Value=""/></ReplaySet>
-</KindID>
-)";
+#include "tests/client/SandboxOptions.h"
 
 // Sets the hand and room state the scenes would set, for tests of the parts that read it.
 struct GameClientDlgTestAccess {
@@ -90,6 +80,28 @@ struct GameClientDlgTestAccess {
     static BYTE VoiceOn(const CGameClientDlg& d) { return d.m_bVoiceOn; }
     static BYTE MusicOn(const CGameClientDlg& d) { return d.m_bMusicOn; }
     static int SaveSelfType(const CGameClientDlg& d) { return d.m_nSaveSelfType; }
+
+    // Replay recording and saving.
+    static CReplayDocument* ReplayDocument(const CGameClientDlg& d) { return d.m_pReplayDocument; }
+    static const CAction* ReplayStartAction(const CGameClientDlg& d) {
+        return d.m_pActionGameStart;
+    }
+    static CSaveReplayPromptDlg& SavePrompt(CGameClientDlg& d) { return d.m_SaveReplayPromptDlg; }
+    static int SaveLookonType(const CGameClientDlg& d) { return d.m_nSaveLookonType; }
+    static void SetSavePolicies(CGameClientDlg& d, int self, int lookon) {
+        d.m_nSaveSelfType = self;
+        d.m_nSaveLookonType = lookon;
+    }
+    static void SetReplayPath(CGameClientDlg& d, const std::string& path) {
+        d.m_strReplayPath = path;
+    }
+    static void SaveReplayByPolicy(CGameClientDlg& d, int policy, bool all) {
+        d.SaveReplayByPolicy(policy, all);
+    }
+
+    // Trustee and TV tables.
+    static WORD TrustCount(const CGameClientDlg& d) { return d.m_wTrustCount; }
+    static void SetLayoutMode(CGameClientDlg& d, DWORD mode) { d.m_dwLayoutMode = mode; }
 
     // Replay viewer.
     static bool OpenReplay(CGameClientDlg& d, const std::string& path) {

@@ -28,6 +28,8 @@ std::vector<BYTE> RecordOfSize(WORD sub, std::size_t size) {
         r.Byte(2, static_cast<BYTE>((size - 4) / 4));
     if (sub == SUB_S_CHANGE_SEAT)
         r.Words(2, {0, 1, 2, 3});
+    if (sub == SUB_S_ARRANGE_CARD)
+        r.Byte(0, 1);  // a move names at least one card
     if (sub == SUB_S_MESSAGE)
         r.Text(0, std::string(size - 1, 'a'));
     // A tribute paid by nobody: a record the handler takes.

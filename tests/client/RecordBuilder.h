@@ -125,4 +125,54 @@ inline RecordBuilder Message(const std::string& text) {
     return r;
 }
 
+// ---- Trustee and TV tables ----------------------------------------------------------------
+
+// CMD_S_Strustee (12 bytes): a platform chair, the local player's uses, 1 for on.
+inline RecordBuilder Trust(WORD chair, DWORD count, DWORD on) {
+    RecordBuilder r(12);
+    r.Word(0, chair).Dword(4, count).Dword(8, on);
+    return r;
+}
+
+// CMD_S_TVInfo (192 bytes): two titles, then a name per chair, each in 32 bytes (a text of 32
+// has no zero).
+inline RecordBuilder TVInfo(const std::string& title,
+                            const std::string& title2,
+                            std::initializer_list<std::string> names) {
+    RecordBuilder r(192);
+    r.Text(0, title.substr(0, 32)).Text(32, title2.substr(0, 32));
+    std::size_t offset = 64;
+    for (const std::string& name : names) {
+        r.Text(offset, name.substr(0, 32));
+        offset += 32;
+    }
+    return r;
+}
+
+// CMD_S_AllCard (652 bytes): each chair's 27 cards from offset 220 (fewer leave zeros).
+inline RecordBuilder AllCard(const std::vector<std::vector<DWORD>>& hands) {
+    RecordBuilder r(652);
+    for (std::size_t c = 0; c < hands.size() && c < 4; ++c)
+        r.Dwords(220 + 108 * c, hands[c]);
+    return r;
+}
+
+// CMD_S_SelectCard (4 + 4 * count bytes): a chair and its raised cards.
+inline RecordBuilder SelectCard(WORD chair, const std::vector<DWORD>& cards) {
+    RecordBuilder r(4 + 4 * cards.size());
+    r.Word(0, chair).Byte(2, static_cast<BYTE>(cards.size())).Dwords(4, cards);
+    return r;
+}
+
+// CMD_S_ArrangeCard (120 bytes): the moved cards, the target column, the raise flag, the chair.
+inline RecordBuilder ArrangeCard(WORD chair,
+                                 const std::vector<DWORD>& cards,
+                                 BYTE target,
+                                 BYTE raise) {
+    RecordBuilder r(120);
+    r.Byte(0, static_cast<BYTE>(cards.size())).Dwords(4, cards);
+    r.Byte(116, target).Byte(117, raise).Word(118, chair);
+    return r;
+}
+
 }  // namespace records

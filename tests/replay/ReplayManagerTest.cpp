@@ -55,15 +55,22 @@ TEST_F(ReplayManagerTest, AnEmptyListCreatesNothing) {
     EXPECT_FALSE(platform::FolderExists(Folder()));
 }
 
-TEST_F(ReplayManagerTest, DocumentsOfOneSecondShareAFileAndTheLaterWins) {
+TEST_F(ReplayManagerTest, DocumentsOfOneSecondKeepAFileEachWithCopyNumbers) {
     m_manager.NewReplay(1, "Morvelt", "first", "");
     m_manager.NewReplay(1, "Morvelt", "second", "");
+    m_manager.NewReplay(1, "Morvelt", "third", "");
     ASSERT_TRUE(m_manager.SaveAll(Folder(), ""));
-    EXPECT_EQ(PlayerIn(FileAt("2009-03-14_20_05_09")), "second");
+    EXPECT_EQ(PlayerIn(FileAt("2009-03-14_20_05_09")), "first");
+    EXPECT_EQ(PlayerIn(FileAt("2009-03-14_20_05_09_2")), "second");
+    EXPECT_EQ(PlayerIn(FileAt("2009-03-14_20_05_09_3")), "third");
+
+    // Saved again, each document rewrites its own file.
+    ASSERT_TRUE(m_manager.SaveAll(Folder(), ""));
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Folder()))
         ++files;
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(files, 3);
+    EXPECT_EQ(PlayerIn(FileAt("2009-03-14_20_05_09_2")), "second");
 }
 
 TEST_F(ReplayManagerTest, ASecondSaveRewritesEveryFileAndAddsTheNewOnes) {
