@@ -26,7 +26,19 @@ void SortDescending(CCardList& cards, KeyOf keyOf) {
         const int card = cards[i];
         k[i] = (static_cast<std::uint64_t>(keyOf(card)) << 32) | static_cast<std::uint32_t>(card);
     }
-    std::sort(k, k + n, [](std::uint64_t a, std::uint64_t b) { return a > b; });
+    if (n <= 32) {
+        // Short lists, and long ones that are nearly in order (a play with one card replaced,
+        // a hand with one card inserted): insertion sort does little more than one pass.
+        for (int i = 1; i < n; ++i) {
+            const std::uint64_t key = k[i];
+            int j = i;
+            for (; j > 0 && k[j - 1] < key; --j)
+                k[j] = k[j - 1];
+            k[j] = key;
+        }
+    } else {
+        std::sort(k, k + n, [](std::uint64_t a, std::uint64_t b) { return a > b; });
+    }
     for (int i = 0; i < n; ++i)
         cards[i] = static_cast<int>(static_cast<std::uint32_t>(k[i]));
 }
@@ -145,7 +157,7 @@ void CCardAnalyse::SortByFaceValue(CCardList& cards) const {
 }
 
 void CCardAnalyse::SortByLogicValue(CCardList& cards) const {
-    SortDescending(cards, [this](int card) { return GetCardLogicValue(card); });
+    SortDescending(cards, LogicValues());
 }
 
 void CCardAnalyse::SortByCount(CCardList& cards) const {

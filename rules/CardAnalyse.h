@@ -49,6 +49,20 @@ public:
     virtual std::string GetCardName(BYTE card) const;
     // Ordering value of a card (its low byte is read).
     virtual BYTE GetCardLogicValue(int card) const;
+    // The logic value as a function object for the searches' inner loops: read from the
+    // engine's table when it keeps one (LogicTable), else through GetCardLogicValue.
+    class LogicOf {
+    public:
+        LogicOf(const CCardAnalyse& engine, const BYTE* table) : m_engine(engine), m_table(table) {}
+        BYTE operator()(int card) const {
+            return m_table != nullptr ? m_table[card & 0xFF] : m_engine.GetCardLogicValue(card);
+        }
+
+    private:
+        const CCardAnalyse& m_engine;
+        const BYTE* m_table;
+    };
+    LogicOf LogicValues() const { return LogicOf(*this, LogicTable()); }
     // 0 by logic value, 1 by count, 2 by colour; any other mode leaves the list alone.
     virtual void SortCardList(CCardList& cards, BYTE mode) const;
     // Orders a recognised play for display; nothing in the base.
@@ -369,6 +383,9 @@ public:
                                 BYTE max,
                                 BYTE minLogic,
                                 BYTE maxLogic);
+    // The value the turn's run starts above, as SearchLink reads it (the turn in its order);
+    // -1 when the turn gives no start.
+    int LinkStartAbove(const CCardList& turn, BYTE groupSize) const;
     // Works out the start of the turn's run, then SearchLinkCore.
     virtual void SearchLink(const CCardList& hand,
                             const CCardList& turn,
@@ -425,6 +442,10 @@ public:
     void GroupByColor(const CCardList& cards, CCardListArray& out) const;
 
 protected:
+    // The logic value of every card byte under the engine's current state, when the engine
+    // keeps such a table; it must agree with GetCardLogicValue. None in the base.
+    virtual const BYTE* LogicTable() const { return nullptr; }
+
     void RegisterClassifier(Classifier classify) { m_ClassifyList.push_back(classify); }
     void RegisterComparer(CardType type, Comparer compare);
     void RegisterSearcher(CardType type, Searcher search);

@@ -40,7 +40,7 @@ bool CCardAnalyse::IsMainPlusAttach(const CCardList& cards,
         return false;
     // Runs counted by their size; one run of main cards is set aside, a run of k attachments'
     // size counts k.
-    const CardRuns runs(cards, [this](int card) { return GetCardLogicValue(card); });
+    const CardRuns runs(cards, LogicValues());
     std::array<int, 256> bySize{};
     for (int i = 0; i < runs.Count(); ++i)
         if (runs[i].size < 256)

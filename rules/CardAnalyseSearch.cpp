@@ -24,7 +24,7 @@ void CCardAnalyse::SearchSameValueCore(const CCardList& hand,
                                        BYTE n,
                                        BYTE max) {
     // Exact groups first, then the larger ones, each size in ascending logic value.
-    const CardRuns runs(hand, [this](int card) { return GetCardLogicValue(card); });
+    const CardRuns runs(hand, LogicValues());
     runs.ForEachBySize(n, minLogic, [&](const CardRun& run) {
         if (Full(out, max))
             return false;
@@ -73,7 +73,7 @@ void CCardAnalyse::SearchBomb(const CCardList& hand,
                               BYTE max) {
     const BYTE n = turn.empty() ? 4 : static_cast<BYTE>(turn.size());
     const BYTE minLogic = turn.empty() ? 0 : GetCardLogicValue(turn.back());
-    const CardRuns runs(hand, [this](int card) { return GetCardLogicValue(card); });
+    const CardRuns runs(hand, LogicValues());
     for (int size = n; size <= runs.MaxSize(); ++size) {
         const bool sameSize = size == n && minLogic != 0;
         for (int i = 0; i < runs.Count(); ++i) {
@@ -100,7 +100,7 @@ void CCardAnalyse::SearchMainPlusAttachCore(const CCardList& hand,
                                             BYTE max) {
     // The main groups and the attachments in the order of the equal-card search, read in
     // place from the hand's runs.
-    const CardRuns runs(hand, [this](int card) { return GetCardLogicValue(card); });
+    const CardRuns runs(hand, LogicValues());
     int mains = 0;
     runs.ForEachBySize(main, minLogic, [&mains](const CardRun&) { return ++mains, true; });
     if (mains == 0)
@@ -239,7 +239,7 @@ void CCardAnalyse::SearchLinkCore(const CCardList& hand,
                                   BYTE maxLogic) {
     if (links == 0 || groupSize == 0)
         return;
-    const CardRuns runs(hand, [this](int card) { return GetCardLogicValue(card); });
+    const CardRuns runs(hand, LogicValues());
     const int count = runs.Count();
     if (count < links)
         return;
@@ -280,16 +280,10 @@ void CCardAnalyse::SearchLinkCore(const CCardList& hand,
     }
 }
 
-void CCardAnalyse::SearchLink(const CCardList& hand,
-                              const CCardList& turn,
-                              BYTE groupSize,
-                              CCardListArray& out,
-                              BYTE max,
-                              BYTE minLogic,
-                              BYTE maxLogic) {
+int CCardAnalyse::LinkStartAbove(const CCardList& turn, BYTE groupSize) const {
     const int n = turn.size();
     if (n == 0 || groupSize == 0)
-        return;
+        return -1;
     int low = GetCardLogicValue(turn[n - 1]);
     if (low == 14) {
         // Aces at the end: a turn in face order. The card before them tells whether the ace
@@ -299,7 +293,7 @@ void CCardAnalyse::SearchLink(const CCardList& hand,
             --before;
         if (before < 0) {
             if (n < 2)
-                return;  // a lone ace has no card before it
+                return -1;  // a lone ace has no card before it
         } else {
             low = GetCardLogicValue(turn[before]);
             if (low == 2)
@@ -327,8 +321,21 @@ void CCardAnalyse::SearchLink(const CCardList& hand,
     }
     if (low == 14)
         low = 1;
-    SearchLinkCore(hand, static_cast<BYTE>(low), static_cast<BYTE>(n / groupSize), groupSize, out,
-                   max, minLogic, maxLogic);
+    return low;
+}
+
+void CCardAnalyse::SearchLink(const CCardList& hand,
+                              const CCardList& turn,
+                              BYTE groupSize,
+                              CCardListArray& out,
+                              BYTE max,
+                              BYTE minLogic,
+                              BYTE maxLogic) {
+    const int low = LinkStartAbove(turn, groupSize);
+    if (low < 0)
+        return;
+    SearchLinkCore(hand, static_cast<BYTE>(low), static_cast<BYTE>(turn.size() / groupSize),
+                   groupSize, out, max, minLogic, maxLogic);
 }
 
 void CCardAnalyse::SearchSingleLink(const CCardList& hand,

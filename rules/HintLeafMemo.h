@@ -2,25 +2,90 @@
 // HintLeafMemo: the plays the nested hint searches of one search found for trials without
 // wild cards, by the trial's cards. With two wild cards the trial for the candidates (a, b) is
 // the trial for (b, a), so half of the innermost searches repeat one already made.
+//
+// Each stored play also carries its form once shown (sorted by logic value), interned: most
+// plays of a trial hold no substitute, so their shown form is known before the trial is merged,
+// and a form already met in one merge need not be looked up again in it.
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "rules/CardList.h"
 
 class HintLeafMemo {
 public:
-    void Clear() { m_found.clear(); }
+    struct Play {
+        int form;                // the interned play sorted by logic value
+        std::uint64_t cards[2];  // bit id set for each card's deck id
+        bool unsure;             // a card outside the deck ids: never take the quick path
+    };
+    struct Leaf {
+        CCardListArray plays;     // as the trial's search found them
+        std::vector<Play> index;  // one per play
+    };
+
+    void Clear() {
+        m_found.clear();
+        m_formIds.clear();
+        m_forms.clear();
+        m_formHashes.clear();
+        m_stamps.clear();
+        m_epoch = 0;
+    }
 
     // The plays found for trial, or nullptr when it was not searched yet.
-    const CCardListArray* Find(const CCardList& trial) const {
+    const Leaf* Find(const CCardList& trial) const {
         const auto it = m_found.find(trial);
         return it == m_found.end() ? nullptr : &it->second;
     }
 
-    const CCardListArray& Store(const CCardList& trial, CCardListArray plays) {
-        return m_found.insert_or_assign(trial, std::move(plays)).first->second;
+    // Stores the trial's plays; sorted(i) is play i sorted by logic value and hashOf its hash.
+    template <typename Sorted, typename HashOf>
+    const Leaf& Store(const CCardList& trial, CCardListArray plays, Sorted sorted, HashOf hashOf) {
+        Leaf leaf;
+        leaf.index.reserve(plays.size());
+        for (const CCardList& play : plays) {
+            Play entry{0, {0, 0}, false};
+            for (const int card : play) {
+                const int id = GetCardId(card);
+                if (id < 128)
+                    entry.cards[id >> 6] |= std::uint64_t{1} << (id & 63);
+                else
+                    entry.unsure = true;
+            }
+            const CCardList form = sorted(play);
+            const auto found = m_formIds.find(form);
+            if (found != m_formIds.end()) {
+                entry.form = found->second;
+            } else {
+                entry.form = static_cast<int>(m_forms.size());
+                m_formIds.emplace(form, entry.form);
+                m_forms.push_back(form);
+                m_formHashes.push_back(hashOf(form));
+                m_stamps.push_back(0);
+            }
+            leaf.index.push_back(entry);
+        }
+        leaf.plays = std::move(plays);
+        return m_found.insert_or_assign(trial, std::move(leaf)).first->second;
     }
+
+    // True when the play may hold card (always for a play with a card outside the deck ids).
+    static bool MayHold(const Play& play, int card) {
+        const int id = GetCardId(card);
+        return play.unsure || id >= 128 || ((play.cards[id >> 6] >> (id & 63)) & 1) != 0;
+    }
+
+    const CCardList& Form(int form) const { return m_forms[static_cast<size_t>(form)]; }
+    std::uint64_t FormHash(int form) const { return m_formHashes[static_cast<size_t>(form)]; }
+
+    // A new mark for one merge: forms met in it are marked with it.
+    std::uint32_t NextEpoch() { return ++m_epoch; }
+    bool Marked(int form, std::uint32_t epoch) const {
+        return m_stamps[static_cast<size_t>(form)] == epoch;
+    }
+    void Mark(int form, std::uint32_t epoch) { m_stamps[static_cast<size_t>(form)] = epoch; }
 
 private:
     struct Hash {
@@ -31,5 +96,10 @@ private:
             return static_cast<size_t>(h ^ (h >> 29));
         }
     };
-    std::unordered_map<CCardList, CCardListArray, Hash> m_found;
+    std::unordered_map<CCardList, Leaf, Hash> m_found;
+    std::unordered_map<CCardList, int, Hash> m_formIds;
+    std::vector<CCardList> m_forms;
+    std::vector<std::uint64_t> m_formHashes;
+    std::vector<std::uint32_t> m_stamps;
+    std::uint32_t m_epoch = 0;
 };

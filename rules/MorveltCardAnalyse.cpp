@@ -43,18 +43,34 @@ void CMorveltCardAnalyse::Init() {
     // The king bomb has a classifier only: CanBeat and the finders handle it themselves.
 }
 
-BYTE CMorveltCardAnalyse::GetCardLogicValue(int card) const {
-    const BYTE byte = GetCardByte(card);
+BYTE CMorveltCardAnalyse::LogicValueAt(BYTE byte, BYTE level, bool promoted, bool aceLow) {
     if (byte == 0)
         return 0;
     const BYTE value = GetCardValue(byte);
-    if (m_bLevelPromoted != 0 && value == m_bLevelValue)
+    if (promoted && value == level)
         return 15;
     if (GetCardColor(byte) >= CardColor_Joker)
         return static_cast<BYTE>(value + 2);
     if (value == 1)
-        return m_bAceLow != 0 ? 1 : 14;
+        return aceLow ? 1 : 14;
     return value;
+}
+
+BYTE CMorveltCardAnalyse::GetCardLogicValue(int card) const {
+    return LogicValueAt(GetCardByte(card), m_bLevelValue, m_bLevelPromoted != 0, m_bAceLow != 0);
+}
+
+const BYTE* CMorveltCardAnalyse::LogicTable() const {
+    // The dialog writes the level directly, so the tables follow it here.
+    if (m_logicLevel != m_bLevelValue) {
+        for (int promoted = 0; promoted < 2; ++promoted)
+            for (int aceLow = 0; aceLow < 2; ++aceLow)
+                for (int byte = 0; byte < 256; ++byte)
+                    m_logicTables[promoted][aceLow][byte] = LogicValueAt(
+                        static_cast<BYTE>(byte), m_bLevelValue, promoted != 0, aceLow != 0);
+        m_logicLevel = m_bLevelValue;
+    }
+    return m_logicTables[m_bLevelPromoted != 0][m_bAceLow != 0].data();
 }
 
 CardType CMorveltCardAnalyse::ClassifyKingBomb(const CCardList& cards) {
@@ -120,6 +136,7 @@ void CMorveltCardAnalyse::ArrangePlay(CCardList& cards) {
 
 void CMorveltCardAnalyse::SplitByColor(const CCardList& hand, CCardListArray& out) const {
     const size_t first = out.size();
+    out.reserve(first + 5);  // at most four colours and the jokers
     GroupByColor(hand, out);
     for (size_t i = first; i < out.size(); ++i) {
         CCardList& list = out[i];

@@ -13,6 +13,7 @@
 //   MorveltCardAnalyseWild.cpp     wild cards           MorveltCardAnalyseBeat.cpp   CanBeat
 //   MorveltCardAnalyseFind.cpp     quick-type finders   MorveltCardAnalyseHints.cpp  hints
 
+#include <array>
 #include <atomic>
 #include <functional>
 
@@ -134,7 +135,13 @@ public:
     // The face of the level being played: 2..13, 1 for an ace level. Written by the dialog.
     BYTE m_bLevelValue = 2;
 
+protected:
+    const BYTE* LogicTable() const override;
+
 private:
+    // The logic value of a card byte at a level, with the two working flags given.
+    static BYTE LogicValueAt(BYTE byte, BYTE level, bool promoted, bool aceLow);
+
     // Sets a working flag for one scope and puts the previous value back on every exit.
     class ScopedFlag {
     public:
@@ -196,7 +203,7 @@ private:
     bool MayHoldLink(const CCardList& hand, BYTE links, BYTE groupSize) const;
     // Searches a wild trial: appends its plays to the list and answers nullptr, or answers the
     // plays found for it earlier, which are as valid for the list as it stands.
-    using WildTrialSearch = std::function<const CCardListArray*(const CCardList& trial)>;
+    using WildTrialSearch = std::function<const HintLeafMemo::Leaf*(const CCardList& trial)>;
     // The wild part of a finder: for each candidate, the hand's first wild card is replaced by
     // it and find runs on the sorted trial; the plays it finds get the wild card back.
     void SubstituteFirstWild(const CCardList& hand,
@@ -206,12 +213,12 @@ private:
     // The plays of the hint stages for a nested trial without wild cards, searched once per
     // hint search; nullptr when the list is too near max for them (then the trial is searched
     // into the list itself).
-    const CCardListArray* SearchTrialHints(const CCardList& trial,
-                                           size_t listed,
-                                           const CCardList& turn,
-                                           CardType turnType,
-                                           BYTE max,
-                                           BYTE all);
+    const HintLeafMemo::Leaf* SearchTrialHints(const CCardList& trial,
+                                               size_t listed,
+                                               const CCardList& turn,
+                                               CardType turnType,
+                                               BYTE max,
+                                               BYTE all);
     // The double and triple link finders: natural runs, then one wild card standing in.
     void FindLinkWithOneWild(const CCardList& hand,
                              CCardListArray& out,
@@ -226,6 +233,9 @@ private:
     bool m_hintTurnSearchable = false;
     CCardList m_hintTurn;
     HintLeafMemo m_hintLeaves;
+    // The logic values of every byte for the level m_logicLevel, by the two working flags.
+    mutable std::array<std::array<std::array<BYTE, 256>, 2>, 2> m_logicTables{};
+    mutable int m_logicLevel = -1;
     BYTE m_bLevelPromoted = 1;
     BYTE m_bAceLow = 0;
     std::atomic<BYTE> m_bAbortSearch{0};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/CardRuns.h"
+#include "rules/FaceRuns.h"
 #include "rules/PlayIndex.h"
 
 namespace {
@@ -69,6 +70,22 @@ void CMorveltCardAnalyse::FindNaturalLinks(const CCardList& hand,
         hasLevel = hasLevel || GetCardValue(card) == m_bLevelValue;
         hasAce = hasAce || (GetCardValue(card) == 1 && GetCardColor(card) != CardColor_Joker);
     }
+    if (groupSize <= 3) {
+        // The runs read from a table of faces, without sorting copies of the hand.
+        const FaceRuns aceHigh(hand, false, groupSize);
+        if (aceHigh.Read()) {
+            const size_t first = out.size();
+            aceHigh.Append(0, links, out, NoLimit, 15);
+            if (!hasAce) {
+                const size_t last = out.size();
+                for (size_t i = first; i < last && out.size() < NoLimit; ++i)
+                    out.push_back(out[i]);
+                return;
+            }
+            FaceRuns(hand, true, groupSize).Append(0, links, out, NoLimit, 15);
+            return;
+        }
+    }
     CCardList sorted = hand;
     const auto promotion = PromotionOff();
     if (hasLevel)
@@ -125,6 +142,7 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
 
     CCardList trial;
     CCardList shown;
+    std::uint32_t epoch = 0;  // the mark of this loop's merges of stored plays
     for (const int candidate : candidates) {
         // A stopped search ends within one trial; what it found so far stays.
         if (IsSearchAborted())
@@ -146,10 +164,26 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
             ReplaceFirst(play, candidate, wild);
             SortByLogicValue(play);
         };
-        if (const CCardListArray* found = find(trial)) {
-            // Plays found before: only the ones not listed yet are added.
-            for (const CCardList& play : *found) {
-                shown = play;
+        if (const HintLeafMemo::Leaf* found = find(trial)) {
+            // Plays found before: only the ones not listed yet are added. A play without the
+            // candidate shows as its interned sorted form; the list only grows during this
+            // loop, so a form met once in it is listed from then on.
+            if (epoch == 0)
+                epoch = m_hintLeaves.NextEpoch();
+            for (size_t k = 0; k < found->index.size(); ++k) {
+                const HintLeafMemo::Play& entry = found->index[k];
+                if (!HintLeafMemo::MayHold(entry, candidate)) {
+                    if (m_hintLeaves.Marked(entry.form, epoch))
+                        continue;
+                    m_hintLeaves.Mark(entry.form, epoch);
+                    const CCardList& form = m_hintLeaves.Form(entry.form);
+                    if (!listed.Contains(form, m_hintLeaves.FormHash(entry.form))) {
+                        out.push_back(form);
+                        listed.Add(out.size() - 1);
+                    }
+                    continue;
+                }
+                shown = found->plays[k];
                 show(shown);
                 if (!listed.Contains(shown)) {
                     out.push_back(shown);
@@ -247,7 +281,7 @@ void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out,
     // nothing and is skipped; a skipped list holding a wild card still drops the duplicates
     // its wild part would have dropped.
     int wilds = 0;
-    std::array<std::array<int, 15>, 5> faces{};
+    std::array<unsigned, 4> faces{};  // bit f: the colour holds face f (the ace also as 14)
     for (const int card : hand) {
         if (IsWildCard(card)) {
             ++wilds;
@@ -257,19 +291,21 @@ void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out,
         const int face = GetCardValue(card);
         if (color > 3 || face < 1 || face > 13)
             continue;
-        faces[static_cast<size_t>(color)][static_cast<size_t>(face)] = 1;
-        if (face == 1)
-            faces[static_cast<size_t>(color)][14] = 1;
+        faces[static_cast<size_t>(color)] |= (1u << face) | (face == 1 ? 1u << 14 : 0u);
     }
     const auto mayHoldStraight = [&](int color) {
-        const auto& present = faces[static_cast<size_t>(color)];
-        for (int low = 1; low + 4 <= 14; ++low) {
-            int held = 0;
-            for (int v = low; v < low + 5; ++v)
-                held += present[static_cast<size_t>(v)];
-            if (held + wilds >= 5)
+        const unsigned present = faces[static_cast<size_t>(color)];
+        // Bits set in each five-bit window (no popcount instruction on the baseline target).
+        static constexpr auto kBits = [] {
+            std::array<int, 32> bits{};
+            for (unsigned i = 0; i < 32; ++i)
+                bits[i] = static_cast<int>((i & 1) + ((i >> 1) & 1) + ((i >> 2) & 1) +
+                                           ((i >> 3) & 1) + ((i >> 4) & 1));
+            return bits;
+        }();
+        for (int low = 1; low + 4 <= 14; ++low)
+            if (kBits[(present >> low) & 0x1Fu] + wilds >= 5)
                 return true;
-        }
         return false;
     };
 
@@ -300,7 +336,7 @@ void CMorveltCardAnalyse::FindBomb(const CCardList& hand,
                                    BYTE minCards,
                                    BYTE useWild) {
     // Whole groups of each size from minCards to 8, each size in ascending logic value.
-    const CardRuns runs(hand, [this](int card) { return GetCardLogicValue(card); });
+    const CardRuns runs(hand, LogicValues());
     for (int n = minCards; n <= MaxBombCards; ++n) {
         for (int i = 0; i < runs.Count(); ++i) {
             if (runs[i].size != n)

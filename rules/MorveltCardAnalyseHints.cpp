@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "rules/PlayIndex.h"
+
 namespace {
 
 constexpr int BigBombCards = 6;
@@ -95,26 +97,34 @@ void CMorveltCardAnalyse::SearchHints(const CCardList& hand,
     SearchStages(hand, out, turn, turnType, max, all, useWild);
 }
 
-const CCardListArray* CMorveltCardAnalyse::SearchTrialHints(const CCardList& trial,
-                                                            size_t listed,
-                                                            const CCardList& turn,
-                                                            CardType turnType,
-                                                            BYTE max,
-                                                            BYTE all) {
-    static const CCardListArray none;
+const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(const CCardList& trial,
+                                                                size_t listed,
+                                                                const CCardList& turn,
+                                                                CardType turnType,
+                                                                BYTE max,
+                                                                BYTE all) {
+    static const HintLeafMemo::Leaf none;
     if (IsSearchAborted())
         return &none;
     // A trial without wild cards only appends, and while the list stays below max its plays do
     // not depend on how many plays the list held before: the same trial is searched once.
-    const CCardListArray* found = m_hintLeaves.Find(trial);
+    const HintLeafMemo::Leaf* found = m_hintLeaves.Find(trial);
     if (found == nullptr) {
         CCardListArray plays;
         SearchStages(trial, plays, turn, turnType, max, all, 0);
         if (plays.size() >= max)
             return nullptr;
-        found = &m_hintLeaves.Store(trial, std::move(plays));
+        CCardList form;
+        found = &m_hintLeaves.Store(
+            trial, std::move(plays),
+            [&](const CCardList& play) {
+                form = play;
+                SortByLogicValue(form);
+                return form;
+            },
+            [](const CCardList& play) { return PlayIndex::HashOf(play); });
     }
-    return listed + found->size() < max ? found : nullptr;
+    return listed + found->plays.size() < max ? found : nullptr;
 }
 
 void CMorveltCardAnalyse::DropRefusedWildHints(CCardListArray& out,
@@ -175,11 +185,11 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
     GetWildReplacements(hand, candidates);
     SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial) {
         if (!HasWildCard(trial)) {
-            if (const CCardListArray* found =
+            if (const HintLeafMemo::Leaf* found =
                     SearchTrialHints(trial, out.size(), turn, turnType, max, all))
                 return found;
         }
         SearchHints(trial, out, turn, turnType, max, all, useWild);
-        return static_cast<const CCardListArray*>(nullptr);
+        return static_cast<const HintLeafMemo::Leaf*>(nullptr);
     });
 }

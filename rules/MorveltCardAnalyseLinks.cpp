@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "rules/FaceRuns.h"
+
 bool CMorveltCardAnalyse::MayBeLink(const CCardList& cards, BYTE groupSize) const {
     // Every classification of a wild trial asks whether it is a link, so lists that cannot be
     // one whatever their order are answered without sorting: a link holds no joker or blank,
@@ -101,10 +103,22 @@ void CMorveltCardAnalyse::SearchGameLink(const CCardList& hand,
                                          const CCardList& turn,
                                          BYTE groupSize) {
     const auto promotion = PromotionOff();
+    // The link searches list every run: the caller's max does not cut them.
+    const int start = LinkStartAbove(turn, groupSize);
+    if (start < 0)
+        return;
+    const int links = turn.size() / groupSize;
+    if (groupSize <= 3 && links > 0) {
+        const FaceRuns runs(hand, false, groupSize);
+        if (runs.Read()) {
+            runs.Append(start, links, out, 255, 14);
+            return;
+        }
+    }
     CCardList copy = hand;
     SortByLogicValue(copy);
-    // The link searches list every run: the caller's max does not cut them.
-    SearchLink(copy, turn, groupSize, out, 255, 0, 14);
+    SearchLinkCore(copy, static_cast<BYTE>(start), static_cast<BYTE>(links), groupSize, out, 255, 0,
+                   14);
 }
 
 void CMorveltCardAnalyse::SearchSingleLink(const CCardList& hand,

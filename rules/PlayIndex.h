@@ -15,10 +15,12 @@ public:
     PlayIndex& operator=(const PlayIndex&) = delete;
 
     // True when an indexed play equals play, position by position.
-    bool Contains(const CCardList& play) const {
+    bool Contains(const CCardList& play) const { return Contains(play, HashOf(play)); }
+    // The same, with the play's hash (HashOf) known.
+    bool Contains(const CCardList& play, std::uint64_t hash) const {
         if (m_slots.empty())
             return false;
-        for (size_t slot = HashOf(play) & Mask(); m_slots[slot] != 0; slot = (slot + 1) & Mask())
+        for (size_t slot = hash & Mask(); m_slots[slot] != 0; slot = (slot + 1) & Mask())
             if (m_plays[m_slots[slot] - 1] == play)
                 return true;
         return false;
@@ -47,13 +49,14 @@ public:
         plays.resize(kept);
     }
 
-private:
     static std::uint64_t HashOf(const CCardList& play) {
         std::uint64_t h = static_cast<std::uint64_t>(play.size()) * 0x9E3779B97F4A7C15ull;
         for (const int card : play)
             h = (h ^ static_cast<std::uint32_t>(card)) * 0x100000001B3ull;
         return h ^ (h >> 29);
     }
+
+private:
     size_t Mask() const { return m_slots.size() - 1; }
 
     void Place(size_t i) {

@@ -1,0 +1,83 @@
+#pragma once
+// FaceRuns: the runs of consecutive faces a hand holds with the level card at its face, for
+// the game's link searches. The generic link search sorts a copy of the hand and walks its
+// groups; the game's searches run once per wild-card trial, so this table reads the hand once
+// and lists the same runs, in the same order, with the same cards: each group's first cards in
+// sorted order are its highest tagged values.
+
+#include <array>
+#include <cstdint>
+
+#include "rules/CardList.h"
+
+class FaceRuns {
+public:
+    // The ace counts 1 when aceLow, else 14. Read() is false when the hand holds a card that
+    // is neither a face card of the four colours nor a joker (the generic search then runs).
+    FaceRuns(const CCardList& hand, bool aceLow, int groupSize) : m_groupSize(groupSize) {
+        for (const int card : hand) {
+            const int color = GetCardColor(card);
+            const int face = GetCardValue(card);
+            if (color == CardColor_Joker && (face == 0x0E || face == 0x0F))
+                continue;  // logic 16 and 17: never inside a run of faces
+            if (color > CardColor_Spade || face < 1 || face > 13) {
+                m_ok = false;
+                return;
+            }
+            const int value = face == 1 ? (aceLow ? 1 : 14) : face;
+            Group& group = m_groups[static_cast<size_t>(value)];
+            // Keep the groupSize highest tagged values, highest first (the sort's order).
+            const auto key = static_cast<std::uint32_t>(card);
+            int at = group.kept < groupSize ? group.kept : groupSize - 1;
+            if (group.kept >= groupSize && key <= static_cast<std::uint32_t>(group.top[at])) {
+                ++group.count;
+                continue;
+            }
+            for (; at > 0 && static_cast<std::uint32_t>(group.top[at - 1]) < key; --at)
+                group.top[at] = group.top[at - 1];
+            group.top[at] = card;
+            if (group.kept < groupSize)
+                ++group.kept;
+            ++group.count;
+        }
+    }
+
+    bool Read() const { return m_ok; }
+
+    // Appends every run of links groups above startAbove, ascending, as the generic search
+    // does (groupSize cards per group, the highest group first), stopping when out holds max.
+    void Append(int startAbove, int links, CCardListArray& out, int max, int maxLogic) const {
+        for (int v = 1; v + links - 1 <= 14; ++v) {
+            if (v <= startAbove || !Holds(v))
+                continue;
+            bool whole = true;
+            for (int k = 1; k < links && whole; ++k)
+                whole = v + k <= maxLogic && Holds(v + k);
+            if (!whole)
+                continue;
+            if (static_cast<int>(out.size()) >= max)
+                return;
+            CCardList play;
+            for (int k = links - 1; k >= 0; --k) {
+                const Group& group = m_groups[static_cast<size_t>(v + k)];
+                for (int i = 0; i < m_groupSize; ++i)
+                    play.push_back(group.top[i]);
+            }
+            out.push_back(std::move(play));
+        }
+    }
+
+private:
+    struct Group {
+        int count = 0;
+        int kept = 0;
+        std::array<int, 3> top{};
+    };
+    bool Holds(int value) const {
+        return m_groups[static_cast<size_t>(value)].count >= m_groupSize;
+    }
+
+    std::array<Group, 15> m_groups{};
+    int m_groupSize;
+    bool m_ok = true;
+};
