@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/BenchTiming.h"
+#include "bench/SearchWorkerBench.h"
 #include "bench/StartupBench.h"
 #include "bench/TableViewBench.h"
 
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
         benchtiming::PrintHeader();
         const int view = PrintTableViewSummary();
         const int startup = PrintStartupSummary();
-        return view != 0 ? view : startup;
+        const int workers = PrintSearchWorkerSummary();
+        return view != 0 ? view : startup != 0 ? startup : workers;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -2,6 +2,7 @@
 
 #include "client/GameClientDlg.h"
 
+#include "client/HandSearches.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/frame/GameFrameApp.h"
 #include "platform/system/Log.h"
@@ -32,13 +33,14 @@ CGameClientDlg::CGameClientDlg(std::unique_ptr<platform::AudioService> audio)
     : CGameFrameDlg(&m_GameClientView),
       m_pAudio(audio ? std::move(audio) : SilentAudio()),
       m_SoundPlayer(*m_pAudio, [](const std::string& line) { platform::Log(line); }),
-      m_SoundRandom(std::random_device{}()) {
+      m_SoundRandom(std::random_device{}()),
+      m_HintWorker(1, SearchHintCards),
+      m_TypeWorker(kQuickTypes.size(), SearchTypeCandidates) {
     // The log sink appends every line to Morvelt.log in the resource folder, opening and
     // closing the file for each line.
     if (const std::string log = CGameClientView::GetResourcePath(kLogFileName); !log.empty())
         platform::SetLogFile(log);
     ResetGameData();
-    m_bTypeThreadRun = 1;
     m_pReplayDocument = nullptr;
     m_bSceneReceived = 0;
     m_StatusLog.IniStatus(0);
@@ -221,6 +223,10 @@ LRESULT CGameClientDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             return OnSaveReplayOnce(wParam, lParam);
         case WM_SAVE_REPLAY_NEVER:
             return OnSaveReplayNever(wParam, lParam);
+        case WM_HINT_RESULT:
+            return OnHintResult(wParam, lParam);
+        case WM_TYPE_RESULT:
+            return OnTypeResult(wParam, lParam);
         case WM_LOW_SCORE_NOTICE:
             return OnLowScoreNotice(wParam, lParam);
         case WM_TIMER:

@@ -49,6 +49,7 @@
 #include "client/GameStartRecord.h"
 #include "client/HandArrangement.h"
 #include "client/SaveReplayPromptDlg.h"
+#include "client/SearchWorker.h"
 #include "client/SoundNames.h"
 #include "client/SoundPlayer.h"
 #include "client/StatusLog.h"
@@ -282,6 +283,12 @@ protected:
     void StopWorkers();
     // The hand's end: stops the quick-type worker, joins it and drops its result.
     void WaitTypeSearch();
+    // Pause, reset, a new hand, a watcher losing sight of the cards: stops the quick-type
+    // worker and drops its result, so that no late result enables a button.
+    void DropTypeSearch();
+    // The workers' posts (WPARAM: the generation).
+    LRESULT OnHintResult(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTypeResult(WPARAM wParam, LPARAM lParam);
 
     // ---- Trustee ------------------------------------------------------------------------
     bool IsTrusting() const;
@@ -574,11 +581,9 @@ private:
     CMD_S_GameStart m_GameStartData;
     std::map<CardType, CCardListArray> m_TypeCandidates;
     std::map<CardType, int> m_TypeCycleIndex;
-    std::thread m_hHintThread;
+    // The levels the workers' snapshots take; each search runs on an engine of its worker.
     CMorveltCardAnalyse m_HintLogic;
-    std::thread m_hTypeThread;
     CMorveltCardAnalyse m_TypeLogic;
-    std::atomic<BYTE> m_bTypeThreadRun{1};
     // The document being recorded; the replay manager owns it.
     CReplayDocument* m_pReplayDocument = nullptr;
     // The document open in the viewer, owned here (a second member: recording and viewing
@@ -635,4 +640,13 @@ private:
     // Tribute: the card the local player paid or returned, until the server's record of that
     // phase has been handled.
     DWORD m_dwTributeChoice = 0;
+
+    // ---- Search workers (declared last: destroyed, and so joined, first) -----------------
+    // What both searches read of the hand and the table, with the level of levelSource.
+    SearchSnapshot TakeSearchSnapshot(const CMorveltCardAnalyse& levelSource) const;
+    SearchPostTarget WorkerPostTarget(UINT message) const;
+    // Takes a hint result that was published, posted or not.
+    void TakeHintResult();
+    SearchWorker m_HintWorker;
+    SearchWorker m_TypeWorker;
 };

@@ -351,6 +351,8 @@ bool CGameClientDlg::OnSubPauseGame(const void* pData, WORD wDataSize) {
     m_bGameTimerOn = 0;
     for (CControlBase* button : PausedButtons())
         button->Enable(false);
+    // The resume searches the quick types again; the hints stay for the resumed turn.
+    DropTypeSearch();
     return true;
 }
 
@@ -386,6 +388,7 @@ bool CGameClientDlg::OnSubResetGame(const void*, WORD) {
     for (CControlBase* button : std::initializer_list<CControlBase*>{
              &view.m_btSort, &view.m_btReSort, &view.m_btLastTurn, &view.m_btTrust})
         button->Enable(false);
+    DropTypeSearch();
     view.DisableTypeButtons();
     view.m_btPay.SetVisible(false);
     view.m_btReturn.SetVisible(false);

@@ -49,6 +49,7 @@ void CGameClientDlg::OnLookonChanged(bool /*bLookon*/, const void* /*pData*/, WO
     hand.ShowFaces(allowed);
     view.m_btChangeMode.Enable(allowed);
     view.m_btSort.Enable(false);
+    DropTypeSearch();
     view.DisableTypeButtons();
     if (allowed) {
         hand.SetColumnMode(m_dwLayoutMode != 0);
@@ -120,6 +121,7 @@ LRESULT CGameClientDlg::OnStart(WPARAM /*wParam*/, LPARAM /*lParam*/) {
         view.SetTributeCard(seat, 0);
     view.m_TVScoreInfo.Show(false);
     view.m_bPelmoBegin = 0;
+    DropTypeSearch();
     view.DisableTypeButtons();
 
     // 6: a layout nobody chose becomes the column layout.

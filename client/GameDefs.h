@@ -3,6 +3,7 @@
 
 #include "platform/frame/UserData.h"
 #include "platform/system/Types.h"
+#include "platform/windowing/Messages.h"
 
 // Game statuses: the byte the frame keeps for the table (GetGameStatus / SetGameStatus).
 inline constexpr BYTE GS_FREE = 0;
@@ -83,3 +84,7 @@ inline constexpr int kGameTimerIds = 11;
 
 // Cards dealt when no deal runs.
 inline constexpr BYTE kFullDealCount = 27;
+
+// The search workers' posts to the dialog (WPARAM: the worker's generation).
+inline constexpr UINT WM_HINT_RESULT = WM_USER + 600;
+inline constexpr UINT WM_TYPE_RESULT = WM_USER + 601;

@@ -119,6 +119,25 @@ struct GameClientDlgTestAccess {
     static CCardListArray& SeatColumns(CGameClientDlg& d, WORD seat) {
         return d.m_SeatColumns[seat];
     }
+
+    // ---- Search workers ---------------------------------------------------------------
+    static SearchWorker& HintWorker(CGameClientDlg& d) { return d.m_HintWorker; }
+    static SearchWorker& TypeWorker(CGameClientDlg& d) { return d.m_TypeWorker; }
+    static const CCardListArray& Hints(const CGameClientDlg& d) { return d.m_HintCardList; }
+    static int HintIndex(const CGameClientDlg& d) { return d.m_nHintIndex; }
+    static const std::map<CardType, CCardListArray>& TypeCandidates(const CGameClientDlg& d) {
+        return d.m_TypeCandidates;
+    }
+    static void StartHintSearch(CGameClientDlg& d) { d.StartHintSearch(); }
+    static void StartTypeSearch(CGameClientDlg& d) { d.StartTypeSearch(); }
+    static void WaitTypeSearch(CGameClientDlg& d) { d.WaitTypeSearch(); }
+    static void SetColumnLayout(CGameClientDlg& d) {
+        d.m_dwLayoutMode = ColumnLayout;
+        d.m_HandColumns = BuildHandColumns(d.m_GameLogic, d.m_HandCardList);
+        d.m_HandCardList.clear();  // stale in the column layout
+        d.GetView().m_HandCardControl.SetColumnMode(true);
+        d.ShowHandCards();
+    }
 };
 
 class DialogHarness {
