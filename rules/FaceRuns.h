@@ -12,9 +12,9 @@
 
 class FaceRuns {
 public:
-    // The ace counts 1 when aceLow, else 14. Read() is false when the hand holds a card that
-    // is neither a face card of the four colours nor a joker (the generic search then runs).
-    FaceRuns(const CCardList& hand, bool aceLow, int groupSize) : m_groupSize(groupSize) {
+    // Read() is false when the hand holds a card that is neither a face card of the four
+    // colours nor a joker (the generic search then runs).
+    FaceRuns(const CCardList& hand, int groupSize) : m_groupSize(groupSize) {
         for (const int card : hand) {
             const int color = GetCardColor(card);
             const int face = GetCardValue(card);
@@ -24,8 +24,7 @@ public:
                 m_ok = false;
                 return;
             }
-            const int value = face == 1 ? (aceLow ? 1 : 14) : face;
-            Group& group = m_groups[static_cast<size_t>(value)];
+            Group& group = m_groups[static_cast<size_t>(face)];
             // Keep the groupSize highest tagged values, highest first (the sort's order).
             const auto key = static_cast<std::uint32_t>(card);
             int at = group.kept < groupSize ? group.kept : groupSize - 1;
@@ -40,14 +39,19 @@ public:
                 ++group.kept;
             ++group.count;
         }
+        m_groups[14] = m_groups[1];  // the ace at either end
     }
 
     bool Read() const { return m_ok; }
 
     // Appends every run of links groups above startAbove, ascending, as the generic search
     // does (groupSize cards per group, the highest group first), stopping when out holds max.
-    void Append(int startAbove, int links, CCardListArray& out, int max, int maxLogic) const {
-        for (int v = 1; v + links - 1 <= 14; ++v) {
+    // The ace counts 1 when aceLow, else 14.
+    void Append(int startAbove, int links, CCardListArray& out, int max, int maxLogic, bool aceLow)
+        const {
+        const int lowest = aceLow ? 1 : 2;
+        const int highest = aceLow ? 13 : 14;
+        for (int v = lowest; v + links - 1 <= highest; ++v) {
             if (v <= startAbove || !Holds(v))
                 continue;
             bool whole = true;

@@ -19,6 +19,7 @@
 
 #include "rules/CardAnalyse.h"
 #include "rules/HintLeafMemo.h"
+#include "rules/PlayIndex.h"
 
 class CMorveltCardAnalyse : public CCardAnalyse {
 public:
@@ -226,6 +227,9 @@ private:
                              BYTE links,
                              BYTE groupSize);
 
+    // The index of the innermost wild loop while its trial is searched; nested wild loops and
+    // duplicate removals over the same list start from it.
+    PlayIndex* m_openIndex = nullptr;
     int m_hintDepth = 0;  // nesting of SearchHints: the outermost call checks its hints
     // Worked out once by the outermost hint search for all its nested searches: the play they
     // search against (the turn, or what a wild turn stands for; none when it stands for no

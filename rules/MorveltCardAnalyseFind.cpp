@@ -59,11 +59,9 @@ void CMorveltCardAnalyse::FindNaturalLinks(const CCardList& hand,
                                            BYTE links,
                                            BYTE groupSize) {
     // The finders run once per wild-card candidate, so work that cannot find anything or
-    // cannot change the order is skipped: a hand without the faces of a run, the promotion-off
-    // sort of a hand without level cards, and the ace-low pass of a hand without aces, which
-    // would find the same runs again.
-    if (!MayHoldLink(hand, links, groupSize))
-        return;
+    // cannot change the order is skipped: the ace-low pass of a hand without aces, which would
+    // find the same runs again, and, on the generic path, a hand without the faces of a run
+    // and the promotion-off sort of a hand without level cards.
     bool hasLevel = false;
     bool hasAce = false;
     for (const int card : hand) {
@@ -72,20 +70,22 @@ void CMorveltCardAnalyse::FindNaturalLinks(const CCardList& hand,
     }
     if (groupSize <= 3) {
         // The runs read from a table of faces, without sorting copies of the hand.
-        const FaceRuns aceHigh(hand, false, groupSize);
-        if (aceHigh.Read()) {
+        const FaceRuns runs(hand, groupSize);
+        if (runs.Read()) {
             const size_t first = out.size();
-            aceHigh.Append(0, links, out, NoLimit, 15);
+            runs.Append(0, links, out, NoLimit, 15, false);
             if (!hasAce) {
                 const size_t last = out.size();
                 for (size_t i = first; i < last && out.size() < NoLimit; ++i)
                     out.push_back(out[i]);
                 return;
             }
-            FaceRuns(hand, true, groupSize).Append(0, links, out, NoLimit, 15);
+            runs.Append(0, links, out, NoLimit, 15, true);
             return;
         }
     }
+    if (!MayHoldLink(hand, links, groupSize))
+        return;
     CCardList sorted = hand;
     const auto promotion = PromotionOff();
     if (hasLevel)
@@ -117,8 +117,10 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
     // keeps the plays before each trial in place, so the plays a trial appends are exactly
     // those from its starting size on and all of them get the wild card back. The plays before
     // each trial only grow by the ones kept after it, so one index serves every trial.
-    PlayIndex listed(out);
-    PlayIndex::RemoveLaterDuplicates(out, listed, 0);
+    // Inside another wild loop over the same list, the plays it has checked are taken from
+    // its index.
+    PlayIndex listed(out, m_openIndex);
+    PlayIndex::RemoveLaterDuplicates(out, listed, listed.Base());
 
     // The trial is the hand sorted by logic value with the wild card replaced. For a sorted
     // hand that is the hand without the wild card with the candidate inserted in its place
@@ -164,7 +166,16 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
             ReplaceFirst(play, candidate, wild);
             SortByLogicValue(play);
         };
-        if (const HintLeafMemo::Leaf* found = find(trial)) {
+        const HintLeafMemo::Leaf* found = nullptr;
+        {
+            // The nested searches may use this loop's index: the list up to first holds no
+            // duplicates and stays in place until they return.
+            PlayIndex* const outer = m_openIndex;
+            m_openIndex = &listed;
+            found = find(trial);
+            m_openIndex = outer;
+        }
+        if (found != nullptr) {
             // Plays found before: only the ones not listed yet are added. A play without the
             // candidate shows as its interned sorted form; the list only grows during this
             // loop, so a form met once in it is listed from then on.
@@ -266,6 +277,9 @@ void CMorveltCardAnalyse::FindSingleLink(const CCardList& hand, CCardListArray& 
     for (const int card : sorted)
         if (IsWildCard(card))
             reduced.push_back(card);
+    // In the order of the hand: the same candidates and the same first wild card (the wild
+    // cards stand together in both orders), and the trials are built without sorting.
+    SortByLogicValue(reduced);
 
     CCardList candidates;
     GetWildReplacements(reduced, candidates);
@@ -369,6 +383,8 @@ void CMorveltCardAnalyse::FindBomb(const CCardList& hand,
 }
 
 void CMorveltCardAnalyse::RemoveDuplicatePlays(CCardListArray& out) const {
-    PlayIndex listed(out);
-    PlayIndex::RemoveLaterDuplicates(out, listed, 0);
+    // Inside a wild loop over the same list, the plays before its trial are known to be
+    // apart: only the later ones are checked.
+    PlayIndex listed(out, m_openIndex);
+    PlayIndex::RemoveLaterDuplicates(out, listed, listed.Base());
 }

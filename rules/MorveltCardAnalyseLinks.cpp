@@ -109,9 +109,9 @@ void CMorveltCardAnalyse::SearchGameLink(const CCardList& hand,
         return;
     const int links = turn.size() / groupSize;
     if (groupSize <= 3 && links > 0) {
-        const FaceRuns runs(hand, false, groupSize);
+        const FaceRuns runs(hand, groupSize);
         if (runs.Read()) {
-            runs.Append(start, links, out, 255, 14);
+            runs.Append(start, links, out, 255, 14, false);
             return;
         }
     }

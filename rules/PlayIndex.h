@@ -3,6 +3,7 @@
 // the duplicate checks of the wild stages ask "is this play already listed?" in one probe
 // instead of comparing it with every earlier play.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,13 @@
 class PlayIndex {
 public:
     explicit PlayIndex(const CCardListArray& plays) : m_plays(plays) {}
+    // An index of the plays from the end of parent's on, for a search nested in the one that
+    // keeps parent: the plays parent indexes (the list up to its End) hold no duplicates and
+    // stay in place while this index lives. A parent of another list is ignored.
+    PlayIndex(const CCardListArray& plays, const PlayIndex* parent)
+        : m_plays(plays),
+          m_parent(parent != nullptr && &parent->m_plays == &plays ? parent : nullptr),
+          m_end(m_parent != nullptr ? m_parent->m_end : 0) {}
     PlayIndex(const PlayIndex&) = delete;
     PlayIndex& operator=(const PlayIndex&) = delete;
 
@@ -18,6 +26,8 @@ public:
     bool Contains(const CCardList& play) const { return Contains(play, HashOf(play)); }
     // The same, with the play's hash (HashOf) known.
     bool Contains(const CCardList& play, std::uint64_t hash) const {
+        if (m_parent != nullptr && m_parent->Contains(play, hash))
+            return true;
         if (m_slots.empty())
             return false;
         for (size_t slot = hash & Mask(); m_slots[slot] != 0; slot = (slot + 1) & Mask())
@@ -32,7 +42,12 @@ public:
             Grow();
         Place(i);
         ++m_count;
+        m_end = std::max(m_end, i + 1);
     }
+
+    // The position from which the list may hold plays this index (with its parent) does not:
+    // the parent's end, or 0.
+    size_t Base() const { return m_parent != nullptr ? m_parent->m_end : 0; }
 
     // Removes the plays from position first on that equal an indexed play or an earlier one of
     // them, indexing those kept; the order does not change.
@@ -76,6 +91,8 @@ private:
     }
 
     const CCardListArray& m_plays;
+    const PlayIndex* m_parent = nullptr;
     std::vector<std::uint32_t> m_slots;  // 0: empty, else position + 1
     size_t m_count = 0;
+    size_t m_end = 0;  // one past the last position indexed
 };
