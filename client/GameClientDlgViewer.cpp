@@ -285,7 +285,11 @@ bool CGameClientDlg::PlayReplayDispatch(const CActionDispatch& dispatch) {
     ClearReplayPiles();
     if (++m_nReplayDispatchCount == kDealDispatches) {
         OnReplayPause(0, 0);
-        WriteLog("CGameClientDlg::PlayReplayDispatch", __LINE__, "replay paused after the deal");
+        // Where the play button now stands, in the view's client coordinates.
+        const CPoint play = view.m_btReplay.GetRect().CenterPoint() - view.GetShakeOrigin();
+        WriteLog("CGameClientDlg::PlayReplayDispatch", __LINE__,
+                 "replay paused after the deal; play at " + std::to_string(play.x) + "," +
+                     std::to_string(play.y));
     }
     return true;
 }

@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "client/ProtocolRecords.h"
 #include "replay/ActionKinds.h"
 #include "replay/ReplayClock.h"
 #include "replay/ReplayDocument.h"
 #include "tests/client/DialogHarness.h"
+#include "tests/client/PlayTestSupport.h"
+#include "tests/client/SceneRecordBuilder.h"
 #include "view/GameMessages.h"
 #include "view/ViewIds.h"
 
@@ -213,7 +216,9 @@ TEST_F(GameClientDlgViewerTest, TheDealPausesOnceThenPlayGoesOnToTheEnd) {
 
     Send(WM_REPLAY_PLAY);
     EXPECT_TRUE(view().m_btReStop.IsVisible());
-    t.host.Advance(9200);  // the clock at 9400: the tribute is paid
+    t.host.Advance(1000);  // playing again, the clock goes on from where it stood
+    EXPECT_EQ(Clocks()[3], 29);
+    t.host.Advance(8200);  // the clock at 9400: the tribute is paid
     EXPECT_EQ(Hand(3), (CCardList{S4, D3}));
     EXPECT_TRUE(Hand(2).Contains(HK));
     EXPECT_EQ(Hand(2).front(), SA);  // sorted by logic value
@@ -429,6 +434,28 @@ TEST_F(GameClientDlgViewerTest, TheOpenButtonAsksForAReplayFileInTheReplayFolder
     Send(WM_REPLAY_OPEN);
     EXPECT_EQ(Access::ViewerDocument(*t.dialog)->GetActions().size(), m_sample.Count());
     EXPECT_TRUE(Stepping());
+}
+
+TEST_F(GameClientDlgViewerTest, ViewingAndRecordingKeepTheirOwnDocuments) {
+    using namespace scenetest;
+    ASSERT_TRUE(t.frame.DeliverScene(GS_FREE, Bytes(MakeFreeScene())));
+    ASSERT_TRUE(t.Message(SUB_S_GAME_START, Bytes(MakeGameStart(2, 3))));
+    const CReplayDocument* recording = Access::ReplayDocument(*t.dialog);
+    ASSERT_NE(recording, nullptr);
+    const std::size_t recorded = recording->GetActions().size();
+
+    ASSERT_TRUE(Open(SamplePath()));
+    EXPECT_EQ(Access::ReplayDocument(*t.dialog), recording);
+    EXPECT_EQ(recording->GetActions().size(), recorded);
+    // A play at the table goes into the recording only.
+    t.host.Advance(2000);
+    ASSERT_TRUE(t.Message(SUB_S_OUT_CARD, records::OutCard(3, 0, Cards({0x05}))));
+    EXPECT_EQ(recording->GetActions().size(), recorded + 1);
+    EXPECT_EQ(Access::ViewerDocument(*t.dialog)->GetActions().size(), m_sample.Count());
+    // Opening another file replaces the viewer's document, never the recording.
+    ASSERT_TRUE(Open(SamplePath()));
+    EXPECT_EQ(Access::ReplayDocument(*t.dialog), recording);
+    EXPECT_EQ(recording->GetActions().size(), recorded + 1);
 }
 
 TEST_F(GameClientDlgViewerTest, TheControlsDoNothingBeforeAFileIsOpen) {
