@@ -321,8 +321,10 @@ protected:
     void RecordTribute(const CMD_S_PayTribute& record);
     // The whole replay step of each end of a hand: finish the document being recorded and save
     // it under the save policy or show the save prompt. Each decides from its record and the
-    // table whether there is anything to finish or save; the record's card counts are at most
-    // 27 when these run.
+    // table whether there is anything to finish or save. They run once the hand is closed on
+    // the table and before the end's panel (a match or treasure end calls its one also inside
+    // a series, before the automatic ready). The record's card counts are at most 27; its
+    // chairs (wRankOrder, wFleeChair) are the server's, unchecked.
     void RecordHandEnd(const CMD_S_GameEnd& record);
     void RecordMatchEnd(const CMD_S_MatchEnd& record);
     void RecordTreasureEnd(const CMD_S_TreasureEnd& record);
@@ -527,8 +529,20 @@ private:
     // GameClientDlgHandClose.cpp).
     void WriteSeriesWonLine(const CMD_S_GameEnd& record);
     void ShowEndPanel(const CMD_S_GameEnd& record);
-    // The level board of a match or treasure end, taken when nobody fled.
-    void TakeEndLevelBoard(const tagLevelInfo& info, WORD wFleeChair);
+    // An end's record as the handler reads it, its card counts clamped to 27 (with a log
+    // line); nullopt, with the short-record line, when the bytes do not hold it.
+    template <typename Record>
+    std::optional<Record> ReadEndRecord(const char* pszFunction,
+                                        const char* pszShortTest,
+                                        const void* pData,
+                                        WORD wDataSize) const;
+    // The match and treasure ends' close: status GS_FREE, the hand closed on the table, and the
+    // record's level board taken (in the local order) only when nobody fled.
+    void CloseSeriesHand(const tagHandRemains& remains,
+                         const tagLevelInfo& levelInfo,
+                         WORD wFleeChair);
+    // IDT_AUTO_READY for a player: readied 3 s later for the next hand of the series.
+    void StartAutoReady();
     void ShowMatchPanel(const CMD_S_MatchEnd& record);
     void ShowTreasurePanel(const CMD_S_TreasureEnd& record);
     // The user record of a game chair (null for none); the nickname cut to 10 with the name cut

@@ -22,69 +22,61 @@ WORD ShownFleeChair(WORD chair) {
 }  // namespace
 
 bool CGameClientDlg::OnSubMatchEnd(const void* pData, WORD wDataSize) {
-    constexpr const char* fn = "CGameClientDlg::OnSubMatchEnd";
     // The dispatcher has killed IDT_READY_TIMEOUT and checked the size.
-    std::optional<CMD_S_MatchEnd> decoded = CMD_S_MatchEnd::Decode(ReceivedBytes(pData, wDataSize));
-    if (!decoded) {
-        WriteLog(fn, __LINE__, "wDataSize<sizeof(CMD_S_MatchEnd)");
+    const std::optional<CMD_S_MatchEnd> record = ReadEndRecord<CMD_S_MatchEnd>(
+        "CGameClientDlg::OnSubMatchEnd", "wDataSize<sizeof(CMD_S_MatchEnd)", pData, wDataSize);
+    if (!record)
         return false;
-    }
-    CMD_S_MatchEnd& record = *decoded;
-    if (record.Remains.ClampCardCounts() > 0)
-        WriteLog(fn, __LINE__, "cbCardCount > 27");
+    CloseSeriesHand(record->Remains, record->LevelInfo, record->wFleeChair);
+    RecordMatchEnd(*record);
 
-    SetGameStatus(GS_FREE);
-    CloseHandOnTable(record.Remains);
-    TakeEndLevelBoard(record.LevelInfo, record.wFleeChair);
-    RecordMatchEnd(record);
-
-    if (record.dwMatchOver == 0) {
-        if (!IsLookonMode())
-            SetTimer(IDT_AUTO_READY, kAutoReadyMillis);
+    if (record->dwMatchOver == 0) {
+        StartAutoReady();
         return true;
     }
     KillTimer(IDT_AUTO_READY);
-    ShowMatchPanel(record);
+    ShowMatchPanel(*record);
     return true;
 }
 
 bool CGameClientDlg::OnSubTreasureEnd(const void* pData, WORD wDataSize) {
-    constexpr const char* fn = "CGameClientDlg::OnSubTreasureEnd";
-    std::optional<CMD_S_TreasureEnd> decoded =
-        CMD_S_TreasureEnd::Decode(ReceivedBytes(pData, wDataSize));
-    if (!decoded) {
-        WriteLog(fn, __LINE__, "wDataSize<sizeof(CMD_S_TreasureEnd)");
+    const std::optional<CMD_S_TreasureEnd> record =
+        ReadEndRecord<CMD_S_TreasureEnd>("CGameClientDlg::OnSubTreasureEnd",
+                                         "wDataSize<sizeof(CMD_S_TreasureEnd)", pData, wDataSize);
+    if (!record)
         return false;
-    }
-    CMD_S_TreasureEnd& record = *decoded;
-    if (record.Remains.ClampCardCounts() > 0)
-        WriteLog(fn, __LINE__, "cbCardCount > 27");
+    CloseSeriesHand(record->Remains, record->LevelInfo, record->wFleeChair);
+    RecordTreasureEnd(*record);
 
-    SetGameStatus(GS_FREE);
-    CloseHandOnTable(record.Remains);
-    TakeEndLevelBoard(record.LevelInfo, record.wFleeChair);
-    RecordTreasureEnd(record);
-
-    if (record.cbSeriesOver == 0) {
-        if (!IsLookonMode())
-            SetTimer(IDT_AUTO_READY, kAutoReadyMillis);
+    if (record->cbSeriesOver == 0) {
+        StartAutoReady();
         for (WORD c = 0; c < GAME_PLAYER; ++c)
             InsertGeneralString("[" + std::to_string(c + 1) + "号玩家] 游戏豆" +
-                                    std::to_string(record.lBeans[c]) + " ",
+                                    std::to_string(record->lBeans[c]) + " ",
                                 kBeanLineColor, true);
         return true;
     }
     KillTimer(IDT_AUTO_READY);
-    ShowTreasurePanel(record);
+    ShowTreasurePanel(*record);
     return true;
 }
 
-void CGameClientDlg::TakeEndLevelBoard(const tagLevelInfo& info, WORD wFleeChair) {
+void CGameClientDlg::CloseSeriesHand(const tagHandRemains& remains,
+                                     const tagLevelInfo& levelInfo,
+                                     WORD wFleeChair) {
+    SetGameStatus(GS_FREE);
+    CloseHandOnTable(remains);
     // After a flight the board keeps its values.
     if (wFleeChair != INVALID_CHAIR)
         return;
-    m_LevelInfo = LocalLevelInfo(info, m_wMeChairID);
+    m_LevelInfo = LocalLevelInfo(levelInfo, m_wMeChairID);
     m_GameClientView.SetLevelInfo(&m_LevelInfo);
+}
+
+void CGameClientDlg::StartAutoReady() {
+    // A watcher waits for the next game start.
+    if (!IsLookonMode())
+        SetTimer(IDT_AUTO_READY, kAutoReadyMillis);
 }
 
 void CGameClientDlg::ShowMatchPanel(const CMD_S_MatchEnd& record) {

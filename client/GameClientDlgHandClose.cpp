@@ -69,6 +69,32 @@ void CGameClientDlg::CloseHandOnTable(const tagHandRemains& remains) {
     UpdateSelectTip();
 }
 
+template <typename Record>
+std::optional<Record> CGameClientDlg::ReadEndRecord(const char* pszFunction,
+                                                    const char* pszShortTest,
+                                                    const void* pData,
+                                                    WORD wDataSize) const {
+    std::optional<Record> record = Record::Decode(ReceivedBytes(pData, wDataSize));
+    if (!record) {
+        WriteLog(pszFunction, __LINE__, pszShortTest);
+        return std::nullopt;
+    }
+    if (record->Remains.ClampCardCounts() > 0)
+        WriteLog(pszFunction, __LINE__, "cbCardCount > 27");
+    return record;
+}
+
+template std::optional<CMD_S_GameEnd> CGameClientDlg::ReadEndRecord<CMD_S_GameEnd>(const char*,
+                                                                                   const char*,
+                                                                                   const void*,
+                                                                                   WORD) const;
+template std::optional<CMD_S_MatchEnd> CGameClientDlg::ReadEndRecord<CMD_S_MatchEnd>(const char*,
+                                                                                     const char*,
+                                                                                     const void*,
+                                                                                     WORD) const;
+template std::optional<CMD_S_TreasureEnd>
+CGameClientDlg::ReadEndRecord<CMD_S_TreasureEnd>(const char*, const char*, const void*, WORD) const;
+
 std::string CGameClientDlg::ChairDisplayName(WORD wChairID) const {
     const tagUserData* user = UserOfChair(wChairID);
     if (user == nullptr)

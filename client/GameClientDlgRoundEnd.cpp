@@ -41,14 +41,11 @@ std::string LevelText(DWORD level) {
 
 bool CGameClientDlg::OnSubGameEnd(const void* pData, WORD wDataSize) {
     // The dispatcher has killed IDT_AUTO_PASS and checked the size.
-    std::optional<CMD_S_GameEnd> decoded = CMD_S_GameEnd::Decode(ReceivedBytes(pData, wDataSize));
-    if (!decoded) {
-        WriteLog(kFunction, __LINE__, "wDataSize < 1202");
+    const std::optional<CMD_S_GameEnd> decoded =
+        ReadEndRecord<CMD_S_GameEnd>(kFunction, "wDataSize < 1202", pData, wDataSize);
+    if (!decoded)
         return false;
-    }
-    CMD_S_GameEnd& record = *decoded;
-    if (record.Remains.ClampCardCounts() > 0)
-        WriteLog(kFunction, __LINE__, "cbCardCount > 27");
+    const CMD_S_GameEnd& record = *decoded;
     CGameClientView& view = m_GameClientView;
     const bool player = !IsLookonMode();
     const bool playedOut = record.cbEndType == kEndPlayedOut;

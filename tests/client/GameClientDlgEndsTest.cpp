@@ -8,12 +8,12 @@
 #include "client/ProtocolRecords.h"
 #include "tests/client/DialogHarness.h"
 #include "tests/client/EndRecordBuilder.h"
+#include "tests/client/EndTestSupport.h"
 #include "tests/client/PlayTestSupport.h"
 
 namespace {
 
 using Access = GameClientDlgTestAccess;
-using Kind = platform::FakeGameFrame::TimerEvent::Kind;
 
 // A hand in play with local game chair me, the board in the local order at levels 2 and 4.
 class EndTable : public ::testing::Test {
@@ -21,10 +21,7 @@ protected:
     explicit EndTable(WORD me = 3, bool watcher = false, DWORD mode = TABLE_MODE_MATCH)
         : t(me, watcher), m_me(me) {
         t.OpenGate();
-        for (WORD c = 0; c < 4; ++c)
-            t.frame.SeatUser(platform::MakeUser(1000 + c, c, "name" + std::to_string(c),
-                                                "nick" + std::to_string(c)),
-                             c);
+        endtest::SeatNamedPlayers(t.frame);
         if (!watcher)
             t.frame.SetMe(1000 + me);
         Access::SetMeChair(d, me);
@@ -35,6 +32,8 @@ protected:
         view.SetLevelInfo(&board);
         Access::SetCurrentUser(d, me);
         d.SetGameStatus(GS_PLAY);
+        // The free scene's idle count-down ends with the game start.
+        static_cast<void>(d.KillGameTimer(GT_IDLE_CLOSE));
         Access::SetHand(d, Cards({0x03, 0x13, 0x04}));
         view.m_btPass.SetVisible(true);
         view.m_btPass.Enable(true);
@@ -47,13 +46,7 @@ protected:
     bool Treasure(const CMD_S_TreasureEnd& end, int sizeDelta = 0) {
         return t.Message(SUB_S_TREASURE_END, scenetest::Bytes(end, sizeDelta));
     }
-    UINT GameTimerSeconds(UINT id) const {
-        UINT seconds = 0;
-        for (const auto& e : t.frame.TimerEvents())
-            if (e.kind == Kind::Set && e.id == id)
-                seconds = e.seconds;
-        return seconds;
-    }
+    UINT GameTimerSeconds(UINT id) const { return endtest::LastGameTimerSeconds(t.frame, id); }
     // The hand is closed on the table whichever end closed it.
     void ExpectHandClosed() {
         EXPECT_EQ(d.GetGameStatus(), GS_FREE);
@@ -211,7 +204,7 @@ TEST_F(WatchedTreasureTable, AWatcherGetsTheBeanLinesButNoReady) {
 }
 
 TEST_F(TreasureTable, TheSeriesEndShowsTheSponsorOrTheTreasurePanel) {
-    for (const DWORD kind : {0u, 1u, 2u, 3u, 4u}) {
+    for (const DWORD kind : {0u, 1u, 2u, 4u, 3u}) {
         SCOPED_TRACE(kind);
         t.frame.ClearRecords();
         view.m_FalmoEndDlg.SetVisible(false);
@@ -240,6 +233,12 @@ TEST_F(TreasureTable, TheSeriesEndShowsTheSponsorOrTheTreasurePanel) {
         }
         // A flight keeps the board.
         EXPECT_EQ(view.m_LevelInfo.dwTeamLevel, (std::array<DWORD, 2>{2, 4}));
+        // Only the sponsor panel closes the window by itself, 15 s later.
+        const int closes = t.frame.CloseRequests();
+        t.host.Advance(14500);
+        EXPECT_EQ(t.frame.CloseRequests(), closes);
+        t.host.Advance(1000);
+        EXPECT_EQ(t.frame.CloseRequests(), closes + (sponsor ? 1 : 0));
     }
 }
 

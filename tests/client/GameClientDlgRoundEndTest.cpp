@@ -9,12 +9,12 @@
 #include "client/ProtocolRecords.h"
 #include "tests/client/DialogHarness.h"
 #include "tests/client/EndRecordBuilder.h"
+#include "tests/client/EndTestSupport.h"
 #include "tests/client/PlayTestSupport.h"
 
 namespace {
 
 using Access = GameClientDlgTestAccess;
-using Kind = platform::FakeGameFrame::TimerEvent::Kind;
 
 bool Plays(const CGameClientView& view, int id) {
     const CCartData* data = view.m_CartManager.Find(id);
@@ -29,16 +29,15 @@ protected:
 
     void SetUp() override {
         t.OpenGate();
-        for (WORD c = 0; c < 4; ++c)
-            t.frame.SeatUser(platform::MakeUser(1000 + c, c, "name" + std::to_string(c),
-                                                "nick" + std::to_string(c)),
-                             c);
+        endtest::SeatNamedPlayers(t.frame);
         if (!d.IsLookonMode())
             t.frame.SetMe(1001);
         Access::SetMeChair(d, 1);
         Access::SetTimerElapse(d, GT_NEXT_ROUND, 10000);
         Access::SetLevels(d, 0, 0, 2, 4);
         d.SetGameStatus(GS_PLAY);
+        // The free scene's idle count-down ends with the game start.
+        static_cast<void>(d.KillGameTimer(GT_IDLE_CLOSE));
         Access::SetHand(d, Cards({0x03, 0x13, 0x04}));
         view.m_btOutCard.SetVisible(true);
         view.m_btOutCard.Enable(true);
@@ -49,14 +48,7 @@ protected:
     bool End(const CMD_S_GameEnd& end, int sizeDelta = 0) {
         return t.Message(SUB_S_GAME_END, scenetest::Bytes(end, sizeDelta));
     }
-    // The seconds of the last setting of the game timer id; 0 when it was never set.
-    UINT GameTimerSeconds(UINT id) const {
-        UINT seconds = 0;
-        for (const auto& e : t.frame.TimerEvents())
-            if (e.kind == Kind::Set && e.id == id)
-                seconds = e.seconds;
-        return seconds;
-    }
+    UINT GameTimerSeconds(UINT id) const { return endtest::LastGameTimerSeconds(t.frame, id); }
 
     DialogHarness t;
     CGameClientDlg& d = *t.dialog;
