@@ -12,18 +12,11 @@ using platform::DialogControlKind;
 constexpr int kChoiceGroup = 1;
 constexpr const char* kTitle = "牌局保存提示";
 
+// A control of the prompt; its three choices exclude each other.
 DialogControl
 Control(int id, DialogControlKind kind, const char* text, int x, int y, int cx, int cy) {
-    DialogControl control;
-    control.id = id;
-    control.kind = kind;
-    control.text = text;
-    control.x = x;
-    control.y = y;
-    control.cx = cx;
-    control.cy = cy;
-    control.group = kind == DialogControlKind::RadioButton ? kChoiceGroup : 0;
-    return control;
+    return platform::MakeDialogControl(id, kind, text, x, y, cx, cy,
+                                       kind == DialogControlKind::RadioButton ? kChoiceGroup : 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // dialog units, as the game's dialogs are laid out.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/system/Types.h"
@@ -33,6 +34,28 @@ struct DialogControl {
     bool readOnly = false;  // edit fields
     bool flat = false;      // a flat check box
 };
+
+// A control of kind at (x, y) of size (cx, cy) in dialog units; radio buttons of one group
+// exclude each other.
+inline DialogControl MakeDialogControl(int id,
+                                       DialogControlKind kind,
+                                       std::string text,
+                                       int x,
+                                       int y,
+                                       int cx,
+                                       int cy,
+                                       int group = 0) {
+    DialogControl control;
+    control.id = id;
+    control.kind = kind;
+    control.text = std::move(text);
+    control.x = x;
+    control.y = y;
+    control.cx = cx;
+    control.cy = cy;
+    control.group = group;
+    return control;
+}
 
 struct DialogTemplate {
     int cx = 0, cy = 0;  // dialog units

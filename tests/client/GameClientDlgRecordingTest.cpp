@@ -361,6 +361,24 @@ TEST(GameClientDlgRecordingTest, AWholeHandIsSavedWithExactlyItsActionsAndTheHan
     EXPECT_EQ(FileText(path), saved);
 }
 
+TEST(GameClientDlgRecordingTest, ACountAboveTwentySevenLeavesTwentySevenCards) {
+    RecordingTable table;
+    Access::SetSavePolicies(*table.t.dialog, 0, 0);
+    Access::SetReplayPath(*table.t.dialog, table.ReplayFolder());
+    ASSERT_TRUE(table.Start(MakeGameStart(2, 3)));
+    CMD_S_GameEnd end = endtest::MakeGameEnd();
+    end.Remains = {};
+    Keep(end.Remains, 0, 0, 26);
+    end.Remains.cbCardCount[0] = 200;
+    ASSERT_TRUE(table.t.Message(SUB_S_GAME_END, Bytes(end)));
+    const auto* gameEnd = dynamic_cast<const CActionGameEnd*>(
+        Access::ReplayDocument(*table.t.dialog)->GetActions().back().get());
+    ASSERT_NE(gameEnd, nullptr);
+    ASSERT_EQ(gameEnd->GetHands().count(0), 1u);
+    EXPECT_EQ(gameEnd->GetHands().at(0).size(), 27);
+    EXPECT_EQ(gameEnd->GetHands().size(), 1u);
+}
+
 TEST(GameClientDlgRecordingTest, EachEndFinishesSavesOrAsksUnderItsPolicy) {
     enum class End { Hand, Match, Treasure };
     struct Case {
@@ -471,6 +489,25 @@ TEST(GameClientDlgRecordingTest, TheResultOfAMatchOrASeriesHandIsTheRecordsSay) 
         ASSERT_NE(end, nullptr) << c.what;
         EXPECT_EQ(end->m_strResult, c.word) << c.what;
     }
+}
+
+TEST(GameClientDlgRecordingTest, TheViewersDocumentAndTheRecordingNeverMix) {
+    RecordingTable table;
+    ASSERT_TRUE(table.Start(MakeGameStart(2, 3)));
+    table.t.host.Advance(2000);
+    CReplayDocument* recording = table.Document();
+    ASSERT_TRUE(recording->Save(table.t.folder / "earlier.rep"));
+
+    // Opening a file keeps the recording; a move while viewing goes to the recording only.
+    ASSERT_TRUE(Access::OpenReplay(*table.t.dialog, table.t.folder / "earlier.rep"));
+    const CReplayDocument* viewer = Access::ViewerDocument(*table.t.dialog);
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_NE(viewer, recording);
+    EXPECT_EQ(table.Document(), recording);
+    const std::size_t viewed = viewer->GetActions().size();
+    ASSERT_TRUE(table.Out(3, 0, Cards({0x05})));
+    EXPECT_EQ(viewer->GetActions().size(), viewed);
+    EXPECT_EQ(recording->GetActions().size(), viewed + 1);
 }
 
 // ---- Saving -------------------------------------------------------------------------------
