@@ -34,13 +34,16 @@ void RunDialogScript(const std::uint8_t* data, std::size_t size) {
     FuzzDialog& dialog = FuzzDialog::ForInput(setup & 0x03, (setup & kWatcherBit) != 0);
     if (!dialog.Opened())
         return;
+    unsigned advanced = 0;
     for (int n = 0; n < kMaxRecords && !in.Empty(); ++n) {
         const WORD sub = in.Word();
         const WORD length = in.Word();
         if (n == 0) {
             static_cast<void>(dialog.Scene(static_cast<BYTE>(sub & 0xFF), in.Bytes(length)));
         } else if (sub == kAdvanceSub) {
-            dialog.Advance(std::min<unsigned>(length, kMaxAdvanceMs));
+            const unsigned ms = std::min({unsigned{length}, kMaxAdvanceMs, kMaxInputMs - advanced});
+            advanced += ms;
+            dialog.Advance(ms);
         } else {
             static_cast<void>(dialog.Message(sub, in.Bytes(length)));
         }

@@ -15,8 +15,10 @@ namespace fuzz {
 // The set-up byte: bits 0-1 the local chair, bit 2 the local user watches it.
 inline constexpr BYTE kWatcherBit = 0x04;
 inline constexpr WORD kAdvanceSub = 0xFFFF;
-// Each clock step is cut to this, so that an input runs in a bounded time.
+// Each clock step is cut to this, and the steps of one input together to kMaxInputMs, so that
+// an input runs in a bounded time.
 inline constexpr unsigned kMaxAdvanceMs = 5000;
+inline constexpr unsigned kMaxInputMs = 20000;
 // Records after this many are left unread.
 inline constexpr int kMaxRecords = 64;
 

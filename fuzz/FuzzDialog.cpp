@@ -44,6 +44,8 @@ void FuzzDialog::Reset() {
     m_capture.reset();
     m_capture = std::make_unique<platform::LogCapture>();
     m_frame.ResetTable();
+    // A looping animation left by the last input would tick through every clock step after.
+    m_dialog->GetView().m_CartManager.StopAll();
     m_host.DrainPosted();
     m_frame.ClearRecords();
 }

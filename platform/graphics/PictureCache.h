@@ -1,11 +1,13 @@
 #pragma once
 // The process's decoded pictures by path: however many controls and panels show a file, it is
 // decoded once. A file that changed on disk since (another size, modification time or file) is
-// decoded again; one that cannot be decoded is remembered as such until it changes.
+// decoded again; one that cannot be decoded is remembered as such until it changes. Files
+// with the same bytes under other paths (the card sheets of two skins) share one decode.
 
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -45,8 +47,18 @@ private:
         std::shared_ptr<const Surface> picture;  // null: the file is no picture
     };
 
+    // A decoded file by its bytes: their hash and size, the file it was read from.
+    struct Content {
+        std::string file;
+        std::shared_ptr<const Surface> picture;
+    };
+    // The decoded picture of a file holding bytes, if another path with the same bytes has
+    // one (checked byte by byte against that file).
+    std::shared_ptr<const Surface> SameBytes(std::uint64_t key, const std::string& bytes) const;
+
     mutable std::mutex m_mutex;
     std::unordered_map<std::string, Entry> m_entries;
+    std::unordered_map<std::uint64_t, Content> m_contents;
     std::size_t m_decodes = 0;
 };
 

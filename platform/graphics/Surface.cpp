@@ -118,6 +118,20 @@ cairo_surface_t* Surface::Cairo() const {
     return surface_;
 }
 
+Surface Surface::Share(std::string name) const {
+    Surface shared;
+    if (surface_ != nullptr) {
+        shared.surface_ = cairo_surface_reference(surface_);
+        shared.pixels_ = pixels_;
+        shared.width_ = width_;
+        shared.height_ = height_;
+        shared.stride_ = stride_;
+        shared.generation_ = generation_;
+    }
+    shared.name_ = std::move(name);
+    return shared;
+}
+
 Surface Surface::Clone() const {
     Surface copy;
     if (surface_ != nullptr && copy.Create(width_, height_)) {

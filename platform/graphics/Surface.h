@@ -62,6 +62,9 @@ public:
 
     // A deep copy, name included.
     Surface Clone() const;
+    // Another surface on the same pixels, named name: for pictures nobody writes to (the
+    // picture cache hands out identical files' pictures this way).
+    Surface Share(std::string name) const;
 
 private:
     bool Adopt(cairo_surface_t* s);

@@ -30,6 +30,7 @@
 #include "platform/windowing/HeadlessHost.h"
 #include "support/TempFolder.h"
 #include "tests/client/DialogHarness.h"
+#include "tests/client/EndRecordBuilder.h"
 #include "tests/client/PlayTestSupport.h"
 #include "tests/client/SceneRecordBuilder.h"
 
@@ -142,7 +143,11 @@ protected:
         host.MouseRelease(view, platform::MouseButton::Left, client);
         host.DrainPosted();
     }
-    void ClickButton(const CControlBase& button) { ClickAt(button.GetRect().CenterPoint()); }
+    void ClickButton(const CControlBase& button) {
+        // A button without its picture has no size and takes no click.
+        EXPECT_FALSE(button.GetRect().IsRectEmpty()) << "the built pictures are missing";
+        ClickAt(button.GetRect().CenterPoint());
+    }
     static bool Usable(const CControlBase& button) {
         return button.IsVisible() && button.IsEnabled();
     }
@@ -191,6 +196,11 @@ protected:
                     ClickButton(View().m_btReturn);
                 }};
     }
+    // The end panel's go-on button: ready for the next hand.
+    UserStep GoOn(const std::string& what) {
+        return {what, [this] { return Usable(View().m_EndInfo.m_btGoOn); },
+                [this] { ClickButton(View().m_EndInfo.m_btGoOn); }};
+    }
     UserStep Start(const std::string& what) {
         return {what, [this] { return Usable(View().m_btStart); },
                 [this] { ClickButton(View().m_btStart); }};
@@ -226,7 +236,14 @@ protected:
         EXPECT_TRUE(server.Passed()) << (server.Failures().empty() ? "" : server.Failures()[0]);
         EXPECT_EQ(next, steps.size())
             << "the table never let the user " << (next < steps.size() ? steps[next].what : "");
-        received = server.Received();
+        // What the client sent and logged, to read a failed script by.
+        if (!server.Passed()) {
+            for (const platform::FrameRecord& frame : server.Received())
+                ADD_FAILURE() << "received " << frame.kind << " " << frame.sub << " "
+                              << Hex(frame.payload);
+            for (const std::string& line : log.Lines())
+                ADD_FAILURE() << "log: " << line;
+        }
         app.ExitInstance();
     }
 
@@ -234,10 +251,10 @@ protected:
     platform::LogCapture log;
     platform::HeadlessHost host;
     HandApp app;
-    std::vector<platform::FrameRecord> received;
 };
 
-// The local hand: 27 cards with a single three, a pair of sixes... and the wild heart two.
+// The local hand at level 2: a three to lead, four sevens for a bomb, the wild heart two and an
+// eight for a pair, a four to return after the tribute, and cards that are never played.
 CCardList MyHand() {
     return Cards({0x03, 0x07, 0x17, 0x27, 0x37, 0x22, 0x08, 0x04, 0x14,
                   0x05, 0x15, 0x09, 0x19, 0x0A, 0x1A, 0x0B, 0x1B, 0x0C,
@@ -259,6 +276,24 @@ std::vector<BYTE> GameStart(WORD first, const CCardList& hand, WORD payer) {
     std::vector<BYTE> bytes(CMD_S_GameStart::kWireSize);
     EXPECT_TRUE(start.Encode(bytes));
     return bytes;
+}
+
+// The end of the hand: chairs 3 and 1 went out first and second; the partners keep their cards
+// and the other team climbs to level 5.
+std::vector<BYTE> GameEnd(const CCardList& mine, const CCardList& partners) {
+    CMD_S_GameEnd end = endtest::MakeGameEnd();
+    end.lScore = {-3, 3, -3, 3};
+    end.wRankOrder = {3, 1, 0, kMe};
+    end.Remains = {};
+    for (const auto& [chair, cards] : {std::pair{WORD{0}, partners}, std::pair{kMe, mine}}) {
+        end.Remains.cbCardCount[chair] = static_cast<BYTE>(cards.size());
+        for (int i = 0; i < cards.size(); ++i)
+            end.Remains.dwCardData[chair][static_cast<std::size_t>(i)] =
+                static_cast<DWORD>(cards[i]);
+    }
+    end.LevelInfo.dwTeamLevel = {2, 5};
+    end.LevelInfo.dwBankerTeam = 1;
+    return scenetest::Bytes(end);
 }
 
 TEST_F(EndToEndHand, AHandFromTheUsersEntryToTheGameEnd) {
@@ -317,9 +352,17 @@ TEST_F(EndToEndHand, AHandFromTheUsersEntryToTheGameEnd) {
         .Game(SUB_S_OUT_CARD, records::OutCard(kMe, 3, wildEights))
         .Game(SUB_S_RANK, records::Rank(3, 1))
         .Game(SUB_S_RANK, records::Rank(1, 2));
+    // The hand ends with what the partners hold; the go-on button readies the local player.
+    CCardList left = hand;
+    left.push_back(static_cast<int>(tribute));
+    for (const CCardList* played : {&four, &three, &bomb, &wildEights})
+        EXPECT_TRUE(left.RemoveCards(*played, -1));
+    const CCardList partners = {DeckCard(0x0D, 1), DeckCard(0x1D, 1), DeckCard(0x3D, 0)};
+    script.Game(SUB_S_GAME_END, GameEnd(left, partners)).Line("expect ready 0 -");
 
     RunHand(script, {Start("start"), Return("return a four", four), Play("lead a three", three),
-                     Pass("pass"), Play("bomb", bomb), Play("lead a wild pair", wildEights)});
+                     Pass("pass"), Play("bomb", bomb), Play("lead a wild pair", wildEights),
+                     GoOn("go on after the end")});
 }
 
 }  // namespace

@@ -62,6 +62,36 @@ TEST_F(PictureCacheTest, MissingAndBrokenFilesGiveNoPictureAndAreNotDecodedAgain
     EXPECT_EQ(cache.Load(folder.Path()), nullptr);  // a folder is no picture
 }
 
+TEST_F(PictureCacheTest, IdenticalFilesUnderOtherPathsShareOneDecode) {
+    PictureCache cache;
+    const std::string first = Write("cards.png", 4, 0xFF112233u);
+    const std::string copy = folder.Path() + "/copy.png";
+    std::filesystem::copy_file(first, copy);
+    const std::string other = Write("other.png", 4, 0xFF445566u);  // same size, other bytes
+
+    const auto a = cache.Load(first);
+    const auto b = cache.Load(copy);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(cache.Decodes(), 1u);
+    EXPECT_EQ(a->Row(0), b->Row(0));  // the same pixels
+    EXPECT_EQ(b->Name(), copy);       // each named as asked for
+    EXPECT_EQ(a->Name(), first);
+
+    const auto c = cache.Load(other);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(cache.Decodes(), 2u);
+    EXPECT_EQ(c->At(0, 0), 0xFF445566u);
+    // A file that no longer matches the one it was compared with is decoded on its own.
+    Write("cards.png", 4, 0xFF778899u);
+    const std::string late = folder.Path() + "/late.png";
+    std::filesystem::copy_file(copy, late);
+    const auto d = cache.Load(late);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(cache.Decodes(), 3u);
+    EXPECT_EQ(d->At(0, 0), 0xFF112233u);
+}
+
 // Pictures of one file share its pixels; one drawn into gets its own copy first.
 TEST_F(PictureCacheTest, SkinImagesShareTheDecodedFileUntilOneIsWritten) {
     const std::string path = Write("shared.png", 4, 0xFF0000FFu);
