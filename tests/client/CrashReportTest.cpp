@@ -78,8 +78,8 @@ void OverflowWorker() {
 class CrashReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "AddressSanitizer owns the fault signals";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        GTEST_SKIP() << "the sanitizer owns the fault signals";
 #endif
         m_folder = fs::temp_directory_path() /
                    ("morvelt-crash-" + std::to_string(getpid()) + "-" +
