@@ -8,15 +8,20 @@
 #include "platform/system/PluginLibrary.h"
 #include "platform/system/Types.h"
 
-// The component's interface, as far as the table uses it.
+// The component's interface, as far as the table uses it. Its operations stand in the
+// component's own slot order: the first and third are the platform's and never called here.
+// The component destroys itself through Release, so the interface has no virtual destructor
+// (one would take slots of its own).
 class IGameLevelManager {
 public:
+    virtual void ReservedSlot1() = 0;
     // Destroys the component.
     virtual void Release() = 0;
+    virtual void ReservedSlot3() = 0;
     virtual bool LoadRankConfig(const char* pszPath) = 0;
 
 protected:
-    virtual ~IGameLevelManager() = default;
+    ~IGameLevelManager() = default;
 };
 
 namespace view {
@@ -48,8 +53,9 @@ public:
     CTempldateHelper(const CTempldateHelper&) = delete;
     CTempldateHelper& operator=(const CTempldateHelper&) = delete;
 
-    // A second creation replaces the first. False, with no component, on any failure; a
-    // library without the create function stays loaded until Release.
+    // A second creation replaces the first. False, with no component, on any failure (a create
+    // function that throws included: nothing escapes); a library without the create function
+    // stays loaded until Release.
     bool CreateInstance() {
         Release();
         if (!m_pszModuleName || !*m_pszModuleName)
@@ -59,7 +65,11 @@ public:
         const auto create = m_Module.template Function<CreateFn>(m_pszCreateFunction);
         if (!create)
             return false;
-        m_pInterface = create(m_pInterfaceID, m_dwVersion);
+        try {
+            m_pInterface = create(m_pInterfaceID, m_dwVersion);
+        } catch (...) {
+            m_pInterface = nullptr;
+        }
         return m_pInterface != nullptr;
     }
     T* GetInterface() const { return m_pInterface; }

@@ -3,6 +3,7 @@
 // end panels send them to the main window (the dialog); each takes (WPARAM, LPARAM).
 
 #include "platform/windowing/Messages.h"
+#include "widgets/CardMessages.h"  // WM_CARD_LBUTTONUP, shared with the older hand control
 
 constexpr UINT WM_START = WM_USER + 100;
 constexpr UINT WM_OUT_CARD = WM_USER + 101;
@@ -27,8 +28,7 @@ constexpr UINT WM_REPLAY_PLAY = WM_USER + 124;
 constexpr UINT WM_CHANGE_MODE = WM_USER + 125;
 // Posted by the dialog to itself when a replay file does not open.
 constexpr UINT WM_REPLAY_OPEN_FAILED = WM_USER + 126;
-// Posted by the hand control to its notify window.
-constexpr UINT WM_CARD_LBUTTONUP = WM_USER + 500;
+// Posted by the hand control to its notify window (with WM_CARD_LBUTTONUP).
 constexpr UINT WM_CARD_RBUTTONUP = WM_USER + 501;
 // Posted by the save-replay prompt with the player's answer.
 constexpr UINT WM_SAVE_REPLAY_ALWAYS = WM_USER + 900;

@@ -1,5 +1,13 @@
 #include "widgets/HoverButton.h"
 
+bool CHoverButton::LoadHoverImagesRes(HINSTANCE hInst, UINT id1, UINT id2) {
+    m_Overlay1.Destroy();
+    if (!m_Overlay1.LoadFromResource(hInst, id1, "PNG"))
+        return false;
+    m_Overlay2.Destroy();
+    return m_Overlay2.LoadFromResource(hInst, id2, "PNG");
+}
+
 bool CHoverButton::LoadHoverImagesFile(const char* path1, const char* path2) {
     m_Overlay1.Destroy();
     if (!m_Overlay1.LoadFromFile(path1))

@@ -8,9 +8,10 @@
 
 class CHoverButton : public CUIButton {
 public:
-    // Loads both overlays, each destroyed first when held; false at the first failure (the
-    // second overlay is then not touched).
-    bool LoadHoverImagesFile(const char* path1, const char* path2);
+    // Loads both overlays (from the module's "PNG" resources or from files), each destroyed
+    // first when held; false at the first failure (the second overlay is then not touched).
+    virtual bool LoadHoverImagesRes(HINSTANCE hInst, UINT id1, UINT id2);
+    virtual bool LoadHoverImagesFile(const char* path1, const char* path2);
     bool LoadHoverImagesFile(const std::string& path1, const std::string& path2) {
         return LoadHoverImagesFile(path1.c_str(), path2.c_str());
     }

@@ -11,6 +11,25 @@ bool CPngImage::LoadFromFile(const char* path) {
     return m_Image.LoadFromFile(path);
 }
 
+bool CPngImage::LoadFromResource(HINSTANCE hInst, const char* name) {
+    if (!IsNull() || hInst == nullptr || name == nullptr)
+        return false;
+    const auto bytes = hInst->Find("PNG", name);
+    return bytes && m_Image.LoadFromMemory(bytes->data(), bytes->size());
+}
+
+bool CPngImage::LoadFromResource(HINSTANCE hInst, UINT id) {
+    if (!IsNull())
+        return false;
+    return m_Image.LoadFromResource(hInst, id, "PNG");
+}
+
+bool CPngImage::LoadFromHGlobal(HGLOBAL h, DWORD size) {
+    if (!IsNull() || h == nullptr || size == 0)
+        return false;
+    return m_Image.LoadFromMemory(static_cast<const unsigned char*>(h), size);
+}
+
 bool CPngImage::Draw(CDC* pDC, int x, int y) const {
     return m_Image.Draw(pDC, x, y);
 }

@@ -27,6 +27,12 @@ public:
     // empty). The game's backslash-separated names are accepted.
     bool LoadFromFile(const char* path);
     bool LoadFromFile(const std::string& path) { return LoadFromFile(path.c_str()); }
+    // The module's resource of type "PNG" with that name or id; false when a picture is
+    // already held, the module is null or the entry is missing or does not decode.
+    bool LoadFromResource(HINSTANCE hInst, const char* name);
+    bool LoadFromResource(HINSTANCE hInst, UINT id);
+    // PNG bytes in memory the caller keeps; false for a null handle or a size of 0.
+    bool LoadFromHGlobal(HGLOBAL h, DWORD size);
 
     // False for an empty picture, else true, also when the source part is not wholly inside
     // the picture and nothing is drawn.

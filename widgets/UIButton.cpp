@@ -12,13 +12,25 @@ bool CUIButton::Create(CControlManager* pManager,
     return Register(pManager, nID, rc, bVisible);
 }
 
+bool CUIButton::LoadImageRes(HINSTANCE hInst, UINT id) {
+    m_Image.Destroy();
+    if (hInst == nullptr || !m_Image.LoadFromResource(hInst, id, "PNG"))
+        return false;
+    FitToStrip();
+    return true;
+}
+
 bool CUIButton::LoadImageFile(const char* path) {
     m_Image.Destroy();
     if (!m_Image.LoadFromFile(path))
         return false;
+    FitToStrip();
+    return true;
+}
+
+void CUIButton::FitToStrip() {
     SetRect(m_rcControl.left, m_rcControl.top, m_Image.GetWidth() / kFrames, m_Image.GetHeight(),
             false);
-    return true;
 }
 
 void CUIButton::MoveToY(int y) {

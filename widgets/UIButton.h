@@ -18,8 +18,10 @@ public:
                 const CRect& rc,
                 bool bVisible,
                 UINT nID);
-    // Destroys a held picture, then loads the strip. On success the rectangle keeps its corner
+    // Destroys a held picture, then loads the strip (from the module's "PNG" resource of that
+    // id, refused for a null module, or from a file). On success the rectangle keeps its corner
     // and becomes one frame wide (width / 4) and the picture's height high.
+    virtual bool LoadImageRes(HINSTANCE hInst, UINT id);
     virtual bool LoadImageFile(const char* path);
     bool LoadImageFile(const std::string& path) { return LoadImageFile(path.c_str()); }
     // Moves vertically to y, keeping the height; no repaint.
@@ -46,6 +48,8 @@ protected:
     virtual void OnClicked();
     // The press itself; the ordinary button has nothing to add.
     virtual void OnPressed(bool /*bDoubleClick*/) {}
+    // The rectangle keeps its corner and takes one frame of the loaded strip.
+    void FitToStrip();
     // One frame of the strip at the rectangle's corner, natural size.
     void DrawFrame(CDC* pDC, int frame) const;
     // The caption centred on one line in the rectangle.

@@ -13,13 +13,25 @@ bool CUIChooseMode::Create(CControlManager* pManager,
     return true;
 }
 
+bool CUIChooseMode::LoadImageRes(HINSTANCE hInst, UINT id) {
+    m_Background.Destroy();
+    if (hInst == nullptr || !m_Background.LoadFromResource(hInst, id, "PNG"))
+        return false;
+    FitToBackground();
+    return true;
+}
+
 bool CUIChooseMode::LoadImageFile(const std::string& path) {
     m_Background.Destroy();
     if (!m_Background.LoadFromFile(path))
         return false;
+    FitToBackground();
+    return true;
+}
+
+void CUIChooseMode::FitToBackground() {
     SetRect(m_rcControl.left, m_rcControl.top, m_Background.GetWidth(), m_Background.GetHeight(),
             false);
-    return true;
 }
 
 void CUIChooseMode::MoveTo(int x, int y) {

@@ -24,9 +24,11 @@ public:
                 const CRect& rc,
                 bool bVisible,
                 UINT nID);
-    // The background, destroyed first when held; on success the rectangle keeps its corner
-    // and takes the picture's size.
-    bool LoadImageFile(const std::string& path);
+    // The background (from the module's "PNG" resource, refused for a null module, or from a
+    // file), destroyed first when held; on success the rectangle keeps its corner and takes
+    // the picture's size.
+    virtual bool LoadImageRes(HINSTANCE hInst, UINT id);
+    virtual bool LoadImageFile(const std::string& path);
 
     // Moves the panel and places the children at fixed offsets from its corner.
     void MoveTo(int x, int y) override;
@@ -43,5 +45,7 @@ public:
     CUICheckButton m_chkRemember;
 
 private:
+    void FitToBackground();
+
     CSkinImage m_Background;
 };

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/graphics/Color.h"
@@ -18,8 +19,12 @@ namespace platform {
 
 namespace {
 
+// The source: an open descriptor, or bytes in memory when data is set.
 struct ReadState {
     int fd = -1;
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+    std::size_t pos = 0;
     // libpng's message, copied: it may live in a frame the longjmp leaves.
     char failure[160] = {};
 };
@@ -34,6 +39,13 @@ void PNGCBAPI OnWarning(png_structp, png_const_charp) {}
 
 void PNGCBAPI OnRead(png_structp png, png_bytep data, png_size_t length) {
     auto* state = static_cast<ReadState*>(png_get_io_ptr(png));
+    if (state->data != nullptr) {
+        if (length > state->size - state->pos)
+            png_error(png, "data ends early");
+        std::memcpy(data, state->data + state->pos, length);
+        state->pos += length;
+        return;
+    }
     while (length > 0) {
         const ssize_t n = ::read(state->fd, data, length);
         if (n > 0) {
@@ -47,7 +59,7 @@ void PNGCBAPI OnRead(png_structp png, png_bytep data, png_size_t length) {
     }
 }
 
-// Decodes from the open descriptor into `into`. No object with a destructor lives in this
+// Decodes from the state's source into `into`. No object with a destructor lives in this
 // function's frame across the setjmp, so libpng's longjmp skips nothing that needs running.
 bool Decode(ReadState& state, Surface& into, std::vector<png_bytep>& rows, const char** why) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
@@ -112,6 +124,21 @@ bool Decode(ReadState& state, Surface& into, std::vector<png_bytep>& rows, const
     return true;
 }
 
+// libpng gives straight alpha; the surfaces hold premultiplied pixels.
+void PremultiplyAll(Surface& into) {
+    for (int y = 0; y < into.Height(); ++y) {
+        Pixel* row = into.Row(y);
+        for (int x = 0; x < into.Width(); ++x) {
+            const Pixel p = row[x];
+            const std::uint32_t a = p >> 24;
+            if (a == 255)
+                continue;
+            row[x] = Premultiply(Color{static_cast<BYTE>(a), static_cast<BYTE>(p >> 16),
+                                       static_cast<BYTE>(p >> 8), static_cast<BYTE>(p)});
+        }
+    }
+}
+
 }  // namespace
 
 bool DecodePngFile(const std::string& path, Surface& into, std::string* error) {
@@ -139,19 +166,30 @@ bool DecodePngFile(const std::string& path, Surface& into, std::string* error) {
     ::close(fd);
     if (!decoded)
         return fail(why != nullptr ? why : "not a PNG picture");
+    PremultiplyAll(into);
+    return true;
+}
 
-    for (int y = 0; y < into.Height(); ++y) {
-        Pixel* row = into.Row(y);
-        for (int x = 0; x < into.Width(); ++x) {
-            const Pixel p = row[x];
-            const std::uint32_t a = p >> 24;
-            if (a == 255)
-                continue;
-            row[x] = Premultiply(Color{static_cast<BYTE>(a), static_cast<BYTE>(p >> 16),
-                                       static_cast<BYTE>(p >> 8), static_cast<BYTE>(p)});
+bool DecodePngMemory(const unsigned char* data,
+                     std::size_t size,
+                     Surface& into,
+                     std::string* error) {
+    into.Destroy();
+    const char* why = "no data";
+    if (data != nullptr && size > 0) {
+        ReadState state;
+        state.data = data;
+        state.size = size;
+        std::vector<png_bytep> rows;
+        if (Decode(state, into, rows, &why)) {
+            PremultiplyAll(into);
+            return true;
         }
     }
-    return true;
+    into.Destroy();
+    if (error != nullptr)
+        *error = why != nullptr ? why : "not a PNG picture";
+    return false;
 }
 
 }  // namespace platform

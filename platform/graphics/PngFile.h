@@ -1,11 +1,12 @@
 #pragma once
-// Decoding a PNG file through libpng into a premultiplied ARGB32 surface.
+// Decoding a PNG file or PNG bytes in memory through libpng into a premultiplied ARGB32 surface.
 //
 // The file is untrusted: only a regular file is opened (a FIFO, a device or a folder is refused
 // at once, without waiting), the size from the header is checked against the caps before any
 // pixel is decoded, and libpng's own limits bound the image size and every chunk it inflates.
 // Text and other ancillary chunks are skipped unread.
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -21,5 +22,10 @@ constexpr unsigned long kMaxPngChunkBytes = 4u << 20;
 // Replaces `into` with the picture; pictures without alpha get alpha 255. On failure `into` is
 // empty, false is returned and `error` (when given) says why.
 bool DecodePngFile(const std::string& path, Surface& into, std::string* error = nullptr);
+// The same from size bytes in memory (a resource, a caller's buffer), under the same limits.
+bool DecodePngMemory(const unsigned char* data,
+                     std::size_t size,
+                     Surface& into,
+                     std::string* error = nullptr);
 
 }  // namespace platform

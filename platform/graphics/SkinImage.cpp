@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/PictureCache.h"
+#include "platform/graphics/PngFile.h"
 #include "platform/graphics/RasterDC.h"
 
 bool CSkinImage::LoadFromFile(const char* path) {
@@ -14,6 +15,19 @@ bool CSkinImage::LoadFromFile(const char* path) {
     Destroy();
     shared_ = std::move(picture);
     return shared_ != nullptr;
+}
+
+bool CSkinImage::LoadFromResource(HINSTANCE hInst, UINT id, const char* type) {
+    Destroy();
+    if (hInst == nullptr || type == nullptr)
+        return false;
+    const auto bytes = hInst->Find(type, id);
+    return bytes && LoadFromMemory(bytes->data(), bytes->size());
+}
+
+bool CSkinImage::LoadFromMemory(const unsigned char* data, std::size_t size) {
+    Destroy();
+    return platform::DecodePngMemory(data, size, surface_);
 }
 
 bool CSkinImage::Create(int w, int h) {

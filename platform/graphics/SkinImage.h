@@ -1,11 +1,13 @@
 #pragma once
 // CSkinImage: a picture loaded from a PNG file, or an off-screen 32-bit image, drawn onto a CDC.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "platform/graphics/DC.h"
 #include "platform/graphics/Surface.h"
+#include "platform/system/ResourceModule.h"
 
 // Empty after construction, after Destroy and after a failed load: size 0, draws nothing.
 // Pixels are premultiplied at load; a picture without alpha gets alpha 255, so every draw
@@ -19,6 +21,11 @@ public:
     // accepted. Replaces a held picture; on failure the picture is empty and false is returned.
     bool LoadFromFile(const char* path);
     bool LoadFromFile(const std::string& path) { return LoadFromFile(path.c_str()); }
+    // The same from the module's resource of that id and type (the callers pass "PNG"); false,
+    // with the picture empty, for a null module or a missing entry.
+    bool LoadFromResource(HINSTANCE hInst, UINT id, const char* type);
+    // The same from PNG bytes in memory, which the caller keeps.
+    bool LoadFromMemory(const unsigned char* data, std::size_t size);
     // A w x h picture, fully transparent: an off-screen surface to draw into (GetDC).
     bool Create(int w, int h);
     void Destroy();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -153,4 +154,45 @@ TEST(PngFileTest, ACompressedTextBombIsNeverInflated) {
     EXPECT_TRUE(DecodePngFile(path, s));
     EXPECT_EQ(s.Width(), 2);
     EXPECT_LT(PeakKiB() - before, 16 * 1024) << "peak memory grew by KiB";
+}
+
+// Bytes in memory decode as the same file does, under the same limits.
+TEST(PngFileTest, MemoryDecodesAsTheFileAndRefusesWhatTheFileRefuses) {
+    TempFolder dir;
+    png_image rgba{};
+    rgba.version = PNG_IMAGE_VERSION;
+    rgba.width = 2;
+    rgba.height = 1;
+    rgba.format = PNG_FORMAT_RGBA;
+    const png_byte pixels[] = {255, 0, 0, 128, 0, 0, 255, 255};
+    const std::string path = dir / "two.png";
+    ASSERT_TRUE(png_image_write_to_file(&rgba, path.c_str(), 0, pixels, 0, nullptr));
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+
+    Surface fromFile, fromMemory;
+    ASSERT_TRUE(DecodePngFile(path, fromFile));
+    ASSERT_TRUE(platform::DecodePngMemory(data, bytes.size(), fromMemory));
+    ASSERT_EQ(fromMemory.Width(), 2);
+    EXPECT_EQ(fromMemory.At(0, 0), fromFile.At(0, 0));
+    EXPECT_EQ(fromMemory.At(1, 0), fromFile.At(1, 0));
+
+    const std::string huge = RgbaPng(23000, 23000, {}, 8);
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut short", bytes.substr(0, bytes.size() / 2)},
+        {"23000 x 23000", huge},
+        {"no PNG", "hello"},
+        {"nothing", ""},
+    };
+    for (const auto& [what, hostile] : cases) {
+        Surface s(3, 3);
+        std::string why;
+        EXPECT_FALSE(platform::DecodePngMemory(
+            reinterpret_cast<const unsigned char*>(hostile.data()), hostile.size(), s, &why))
+            << what;
+        EXPECT_TRUE(s.IsNull()) << what;
+        EXPECT_FALSE(why.empty()) << what;
+    }
+    EXPECT_FALSE(platform::DecodePngMemory(nullptr, 10, fromMemory));
 }
