@@ -262,6 +262,7 @@ TEST(SampleReplayTest, TheSampleIsTheRecordersOwnRecordingOfAWholeHand) {
             dealt += static_cast<std::size_t>(dispatch->GetCards().size());
     }
     EXPECT_EQ(dealt, 108u);
+    ASSERT_FALSE(doc.GetActions().empty());
     EXPECT_EQ(doc.GetActions().back()->GetName(), g_strActionGameEnd);
     for (const std::string& name :
          {g_strActionGameStart, g_strActionJinGong, g_strActionHuanGong, g_strActionDiscard,
@@ -357,6 +358,7 @@ TEST_F(SampleViewerTest, TheCommandLineOpensTheSampleAndItPlaysToTheHandsEnd) {
 }
 
 TEST_F(SampleViewerTest, StepsForwardAndBackThroughEveryAction) {
+    ASSERT_NE(Access::ViewerDocument(*t.dialog), nullptr);
     t.host.Advance(200);
     const std::size_t count = doc().GetActions().size();
     const std::size_t beat = Find(g_strActionDiscard, 3);  // Bob's one play
@@ -374,6 +376,7 @@ TEST_F(SampleViewerTest, StepsForwardAndBackThroughEveryAction) {
     }
     EXPECT_FALSE(view().m_btReNext.IsEnabled());
     EXPECT_TRUE(std::is_sorted(totals.rbegin(), totals.rend())) << "hands only shrink";
+    ASSERT_FALSE(totals.empty()) << "the sample holds no action after the deal";
     EXPECT_EQ(totals.back(), 22 + 27);
 
     // Back to the start, one action at a time; each step shows the table as it was.
