@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // A chair of the record, or none (0xFFFF) where the record may name none.
 constexpr bool IsChairOrNone(WORD chair) {
     return IsChair(chair) || chair == INVALID_CHAIR;

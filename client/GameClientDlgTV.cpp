@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // The tribute states of the view: 1 is a chair that must pay.
 constexpr BYTE kMustPayTribute = 1;
 // The view's tribute phases after a watcher's deal: paying, or the tribute resisted.

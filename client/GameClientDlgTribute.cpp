@@ -30,7 +30,6 @@ constexpr BYTE ReturnLogicLimit = 11;
 // Two payers at most: the giver-taker pairs of the view hold two.
 constexpr int MaxTributePairs = 2;
 
-
 }  // namespace
 
 // ---- The local hand ------------------------------------------------------------------------
