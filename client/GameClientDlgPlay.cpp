@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr bool IsChair(WORD chair) {
-    return chair < GAME_PLAYER;
-}
-
 // A chair of the record, or none (0xFFFF) where the record may name none.
 constexpr bool IsChairOrNone(WORD chair) {
     return IsChair(chair) || chair == INVALID_CHAIR;

@@ -26,10 +26,6 @@ constexpr int kLowScoreBoxSeconds = 30;
 // A missing loser or winner of the score flights flies from or to the seat of this chair.
 constexpr WORD kMissingFlightChair = 5;
 
-constexpr bool IsChair(WORD chair) {
-    return chair < GAME_PLAYER;
-}
-
 // 0 is "0"; 1 and 14 are the ace; a level outside the table shows as nothing.
 std::string LevelText(DWORD level) {
     if (level == 0)

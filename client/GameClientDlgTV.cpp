@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr bool IsChair(WORD chair) {
-    return chair < GAME_PLAYER;
-}
-
 // The tribute states of the view: 1 is a chair that must pay.
 constexpr BYTE kMustPayTribute = 1;
 // The view's tribute phases after a watcher's deal: paying, or the tribute resisted.

@@ -30,10 +30,6 @@ constexpr BYTE ReturnLogicLimit = 11;
 // Two payers at most: the giver-taker pairs of the view hold two.
 constexpr int MaxTributePairs = 2;
 
-constexpr bool IsChair(WORD chair) {
-    return chair < GAME_PLAYER;
-}
-
 }  // namespace
 
 // ---- The local hand ------------------------------------------------------------------------

@@ -5,6 +5,12 @@
 #include "platform/system/Types.h"
 #include "platform/windowing/Messages.h"
 
+// A chair (or seat) of the table: 0 to 3. Chairs from the server or a file are checked with it
+// before they index anything.
+constexpr bool IsChair(WORD chair) {
+    return chair < GAME_PLAYER;
+}
+
 // Game statuses: the byte the frame keeps for the table (GetGameStatus / SetGameStatus).
 inline constexpr BYTE GS_FREE = 0;
 inline constexpr BYTE GS_NEXT_ROUND = 100;
