@@ -175,20 +175,23 @@ bool DecodePngMemory(const unsigned char* data,
                      Surface& into,
                      std::string* error) {
     into.Destroy();
-    const char* why = "no data";
+    // The message may point into the read state, so it is copied while the state lives.
+    std::string why = "no data";
     if (data != nullptr && size > 0) {
         ReadState state;
         state.data = data;
         state.size = size;
         std::vector<png_bytep> rows;
-        if (Decode(state, into, rows, &why)) {
+        const char* failure = nullptr;
+        if (Decode(state, into, rows, &failure)) {
             PremultiplyAll(into);
             return true;
         }
+        why = failure != nullptr ? failure : "not a PNG picture";
     }
     into.Destroy();
     if (error != nullptr)
-        *error = why != nullptr ? why : "not a PNG picture";
+        *error = why;
     return false;
 }
 
