@@ -15,9 +15,6 @@ constexpr UINT kSelectTipMillis = 1500;
 constexpr int kMoveButtonsRightLimit = 1500;
 // The column layout moves at most this many raised cards at once.
 constexpr int kMovableCards = 10;
-// The hand sizes at which a right click pays (27) or returns (28) the tribute.
-constexpr int kHandBeforeTribute = 27;
-constexpr int kHandBeforeReturn = 28;
 
 }  // namespace
 
@@ -124,9 +121,9 @@ LRESULT CGameClientDlg::OnCardRButtonUp(WPARAM, LPARAM) {
     if (status == GS_PLAY)
         return OnOutCard(0, 0);
     // The tribute card goes only from the hand it is due from.
-    if (status == GS_JINGONG && m_HandCardList.size() == kHandBeforeTribute)
+    if (status == GS_JINGONG && m_HandCardList.size() == kHandWhilePaying)
         return OnPayTribute(0, 0);
-    if (status == GS_HUANGONG && m_HandCardList.size() == kHandBeforeReturn)
+    if (status == GS_HUANGONG && m_HandCardList.size() == kHandWhileReturning)
         return OnPayTribute(0, 0);
     return 0;
 }

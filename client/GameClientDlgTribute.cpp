@@ -22,9 +22,6 @@
 namespace {
 
 constexpr COLORREF TributeLineColor = 0xBB;
-// The local hand holds 27 cards while the tribute is due and 28 while the return is due.
-constexpr int HandWhilePaying = 27;
-constexpr int HandWhileReturning = 28;
 // A returned card is one from 2 to 10.
 constexpr BYTE ReturnLogicLimit = 11;
 // Two payers at most: the giver-taker pairs of the view hold two.
@@ -148,7 +145,7 @@ bool CGameClientDlg::CanPayTribute() {
     if (GetGameStatus() != GS_JINGONG)
         return false;
     const CCardList hand = LocalHandCards();
-    if (hand.size() != HandWhilePaying || !m_GameClientView.m_btPay.IsVisible())
+    if (hand.size() != kHandWhilePaying || !m_GameClientView.m_btPay.IsVisible())
         return false;
     CCardList raised;
     m_GameClientView.m_HandCardControl.GetRaisedCards(raised);
@@ -162,7 +159,7 @@ bool CGameClientDlg::CanPayTribute() {
 bool CGameClientDlg::CanReturnTribute() {
     if (GetGameStatus() != GS_HUANGONG)
         return false;
-    if (LocalHandCards().size() != HandWhileReturning || !m_GameClientView.m_btReturn.IsVisible())
+    if (LocalHandCards().size() != kHandWhileReturning || !m_GameClientView.m_btReturn.IsVisible())
         return false;
     CCardList raised;
     m_GameClientView.m_HandCardControl.GetRaisedCards(raised);
@@ -341,7 +338,7 @@ bool CGameClientDlg::OnTributePaid(const CMD_S_PayTribute& record) {
         pairs[2 * pairCount + 1] = SwitchViewChair(receiver);
         ++pairCount;
         view.SetTributeCard(SwitchViewChair(i), card);
-        TakeShownTributeCard(i, card, HandWhilePaying);
+        TakeShownTributeCard(i, card, kHandWhilePaying);
         InsertTributeLine(false, i, receiver, card);
     }
     view.m_HandCardControl.SetMarkedCards({});
@@ -364,7 +361,7 @@ bool CGameClientDlg::OnTributeReturned(const CMD_S_PayTribute& record) {
             continue;
         const DWORD card = record.dwCardData[returner];
         view.SetTributeCard(SwitchViewChair(returner), card);
-        TakeShownTributeCard(returner, card, HandWhileReturning);
+        TakeShownTributeCard(returner, card, kHandWhileReturning);
         InsertTributeLine(true, returner, i, card);
     }
     RecordTribute(record);

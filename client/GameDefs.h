@@ -11,6 +11,10 @@ constexpr bool IsChair(WORD chair) {
     return chair < GAME_PLAYER;
 }
 
+// The local hand holds 27 cards while the tribute is due and 28 while the return is due.
+inline constexpr int kHandWhilePaying = 27;
+inline constexpr int kHandWhileReturning = 28;
+
 // Game statuses: the byte the frame keeps for the table (GetGameStatus / SetGameStatus).
 inline constexpr BYTE GS_FREE = 0;
 inline constexpr BYTE GS_NEXT_ROUND = 100;
