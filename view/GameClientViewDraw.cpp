@@ -120,7 +120,8 @@ void CGameClientView::DrawTableView(CDC* pDC, int nWidth, int nHeight) {
     platform::Surface& backSurface = m_imgBackBuffer.GetSurface();
     const bool raster = buffer->TargetSurface() == &backSurface;
     const bool known =
-        raster && !m_imgBackground.IsNull() && m_lastFrame.buffer == backSurface.Generation() &&
+        raster && !m_bBackgroundStale && !m_imgBackground.IsNull() &&
+        m_lastFrame.buffer == backSurface.Generation() &&
         m_lastFrame.background == std::as_const(m_imgBackground).GetSurface().Stamp();
     if (!known)
         DrawBackground(buffer.get(), bw, bh);
@@ -276,7 +277,9 @@ void CGameClientView::CopyToWindow(CDC* pDC,
 }
 
 void CGameClientView::DrawBackground(CDC* pDC, int cx, int cy, const std::vector<CRect>* areas) {
-    if (m_imgBackground.IsNull() && m_imgBackground.Create(cx, cy)) {
+    // A background of the same size is cleared and drawn again in place.
+    if ((m_bBackgroundStale || m_imgBackground.IsNull()) && m_imgBackground.Create(cx, cy)) {
+        m_bBackgroundStale = false;
         std::unique_ptr<CDC> cache = m_imgBackground.GetDC(pDC);
         CDC* dc = cache.get();
         if (m_ImageBlock.GetWidth() > 0 && m_ImageBlock.GetHeight() > 0)
