@@ -5,6 +5,7 @@
 #include "rules/MorveltCardAnalyse.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -56,6 +57,49 @@ void CMorveltCardAnalyse::GetWildReplacements(const CCardList& cards, CCardList&
         AddWildReplacement(out, card - NextFaceStep);
     }
     SortByLogicValue(out);
+}
+
+bool CMorveltCardAnalyse::MayResolveAs(const CCardList& cards, CardType type) const {
+    // Every list a resolution classifies has the play's size and holds the play's cards that
+    // are not wild, so what the game's classifiers ask of those cards must already hold.
+    std::array<int, 16> perFace{};
+    int faces = 0;
+    int mostOfAFace = 0;
+    bool joker = false;
+    unsigned colors = 0;
+    for (const int card : cards) {
+        if (IsWildCard(card))
+            continue;
+        int& count = perFace[GetCardValue(card)];
+        faces += count == 0 ? 1 : 0;
+        mostOfAFace = std::max(mostOfAFace, ++count);
+        joker = joker || GetCardColor(card) == CardColor_Joker;
+        colors |= 1u << (GetCardColor(card) >> 4);
+    }
+    const int size = cards.size();
+    const bool oneColor = (colors & (colors - 1)) == 0;
+    switch (type) {
+        case CardType_Single:
+            return size == 1;
+        case CardType_Double:
+            return size == 2 && faces <= 1;
+        case CardType_Triple:
+            return size == 3 && faces <= 1;
+        case CardType_Bomb:
+            return size >= 4 && faces <= 1;
+        case CardType_TriplePlus2:
+            return size == 5 && faces <= 2;
+        case CardType_SingleLink:
+            return size == 5 && mostOfAFace <= 1 && !joker;
+        case CardType_Quarte:
+            return size == 5 && mostOfAFace <= 1 && !joker && oneColor;
+        case CardType_DoubleLink:
+            return size == 6 && mostOfAFace <= 2 && !joker;
+        case CardType_TripleLink:
+            return size == 6 && faces <= 2 && !joker;
+        default:
+            return true;
+    }
 }
 
 CardType CMorveltCardAnalyse::ClassifyWild(const CCardList& cards) {
@@ -150,6 +194,9 @@ CardType CMorveltCardAnalyse::ResolveWildCards(const CCardList& cards,
         trial = cards;
         trial.RemoveCards(wildIds, 1);
         trial.push_back(candidate);
+        // Only the wanted type is taken here; a candidate that cannot lead to it is skipped.
+        if (wanted != CardType_Invalid && !MayResolveAs(trial, wanted))
+            continue;
         SortByLogicValue(trial);
         CardType type;
         resolved.clear();
