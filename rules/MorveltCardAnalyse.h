@@ -223,6 +223,12 @@ private:
                                                CardType turnType,
                                                BYTE max,
                                                BYTE all);
+    // The wild part of the straight finder for a reduced hand holding one wild card, the
+    // same plays as SubstituteFirstWild with the straight finder; false (nothing done) when
+    // the hand holds a card outside the four colours' faces.
+    bool SubstituteLastWildInStraights(const CCardList& reduced,
+                                       const CCardList& candidates,
+                                       CCardListArray& out);
     // The double and triple link finders: natural runs, then one wild card standing in.
     void FindLinkWithOneWild(const CCardList& hand,
                              CCardListArray& out,

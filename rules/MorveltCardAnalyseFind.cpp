@@ -17,6 +17,23 @@ namespace {
 constexpr BYTE NoLimit = 255;
 constexpr int MaxBombCards = 8;
 
+// Sorts a run of five by logic value, as SortByLogicValue does (logic value, then the whole
+// tagged value, both descending).
+void SortRunByLogic(CCardList& play, const CCardAnalyse::LogicOf& logic) {
+    std::array<std::uint64_t, 5> keys{};
+    const int n = std::min(play.size(), 5);
+    for (int i = 0; i < n; ++i) {
+        const std::uint64_t key = (static_cast<std::uint64_t>(logic(play[i])) << 32) |
+                                  static_cast<std::uint32_t>(play[i]);
+        int j = i;
+        for (; j > 0 && keys[static_cast<size_t>(j - 1)] < key; --j)
+            keys[static_cast<size_t>(j)] = keys[static_cast<size_t>(j - 1)];
+        keys[static_cast<size_t>(j)] = key;
+    }
+    for (int i = 0; i < n; ++i)
+        play[i] = static_cast<int>(static_cast<std::uint32_t>(keys[static_cast<size_t>(i)]));
+}
+
 // Replaces the first card equal to from by to, if the play holds one.
 void ReplaceFirst(CCardList& play, int from, int to) {
     const auto it = std::find(play.begin(), play.end(), from);
@@ -283,10 +300,106 @@ void CMorveltCardAnalyse::FindSingleLink(const CCardList& hand, CCardListArray& 
 
     CCardList candidates;
     GetWildReplacements(reduced, candidates);
+    if (SubstituteLastWildInStraights(reduced, candidates, out))
+        return;
     SubstituteFirstWild(reduced, candidates, out, [&](const CCardList& trial) {
         FindSingleLink(trial, out, 1);
         return nullptr;
     });
+}
+
+bool CMorveltCardAnalyse::SubstituteLastWildInStraights(const CCardList& reduced,
+                                                        const CCardList& candidates,
+                                                        CCardListArray& out) {
+    // With one wild card left, each trial holds none, so its search is the natural part
+    // alone: the runs of five faces of the trial, with the highest tagged card of each face.
+    // Those are read here from a table of faces instead of searching every trial's list.
+    int wild = 0;
+    int wilds = 0;
+    unsigned present = 0;  // bit f: the hand without the wild card holds face f
+    std::array<std::uint32_t, 15> top{};
+    for (const int card : reduced) {
+        if (IsWildCard(card)) {
+            wild = card;
+            ++wilds;
+            continue;
+        }
+        const int face = GetCardValue(card);
+        if (GetCardColor(card) > CardColor_Spade || face < 1 || face > 13)
+            return false;  // not a card the face table reads: the general path runs
+        const auto key = static_cast<std::uint32_t>(card);
+        if ((present & (1u << face)) == 0 || key > top[static_cast<size_t>(face)])
+            top[static_cast<size_t>(face)] = key;
+        present |= 1u << face;
+    }
+    if (wilds != 1)
+        return false;
+    for (const int candidate : candidates) {
+        const int face = GetCardValue(candidate);
+        if (GetCardColor(candidate) > CardColor_Spade || face < 1 || face > 13)
+            return false;
+    }
+
+    PlayIndex listed(out, m_openIndex);
+    PlayIndex::RemoveLaterDuplicates(out, listed, listed.Base());
+    const LogicOf logic = LogicValues();
+    constexpr int kLinks = 5;
+    constexpr unsigned kRun = (1u << kLinks) - 1;
+    unsigned sameInEveryTrial = 0;  // bit low: the run from low without the candidate, looked up
+    CCardList play;
+    for (const int candidate : candidates) {
+        // A stopped search ends within one trial; what it found so far stays.
+        if (IsSearchAborted())
+            return true;
+        const int face = GetCardValue(candidate);
+        std::array<std::uint32_t, 15> faces = top;
+        unsigned held = present;
+        const auto key = static_cast<std::uint32_t>(candidate);
+        if ((held & (1u << face)) == 0 || key > faces[static_cast<size_t>(face)])
+            faces[static_cast<size_t>(face)] = key;
+        held |= 1u << face;
+        faces[14] = faces[1];  // the ace at either end
+        const bool hasAce = (held & 2u) != 0;
+        if (hasAce)
+            held |= 1u << 14;
+
+        // The trial's search appends its runs ace high, then (with an ace) ace low, each
+        // while the list holds fewer than the limit; the plays then show the wild card in the
+        // candidate's place and those listed already are dropped. Without an ace the second
+        // pass repeats the first, and ace low only A-5 differs from a run of the first pass,
+        // so the other repeats are dropped whatever they are. A run without the candidate's
+        // face is the same play in every trial: once looked up it is listed, so later trials
+        // skip it.
+        const unsigned candidateFaces = (1u << face) | (face == 1 ? 1u << 14 : 0u);
+        size_t appended = out.size();  // the list's size had every run been appended
+        const auto consider = [&](int low) {
+            if ((candidateFaces & (kRun << low)) == 0) {
+                if ((sameInEveryTrial & (1u << low)) != 0)
+                    return;
+                sameInEveryTrial |= 1u << low;
+            }
+            play.clear();
+            for (int f = low + kLinks - 1; f >= low; --f)
+                play.push_back(static_cast<int>(faces[static_cast<size_t>(f)]));
+            ReplaceFirst(play, candidate, wild);
+            SortRunByLogic(play, logic);
+            if (!listed.Contains(play)) {
+                out.push_back(play);
+                listed.Add(out.size() - 1);
+            }
+        };
+        for (int low = 2; low + kLinks - 1 <= 14; ++low) {
+            if (((held >> low) & kRun) != kRun)
+                continue;
+            if (appended >= NoLimit)
+                break;
+            ++appended;
+            consider(low);
+        }
+        if (hasAce && appended < NoLimit && ((held >> 1) & kRun) == kRun)
+            consider(1);
+    }
+    return true;
 }
 
 void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out, BYTE) {
