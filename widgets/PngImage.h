@@ -23,8 +23,9 @@ public:
     // Releases the picture; harmless when empty. Returns true.
     bool Destroy();
 
-    // False when a picture is already held or the file does not decode (the picture is then
-    // empty). The game's backslash-separated names are accepted.
+    // False when a picture is already held or the file is missing or no PNG (the picture is
+    // then empty); its pixels are decoded when first drawn (CSkinImage). The game's
+    // backslash-separated names are accepted.
     bool LoadFromFile(const char* path);
     bool LoadFromFile(const std::string& path) { return LoadFromFile(path.c_str()); }
     // The module's resource of type "PNG" with that name or id; false when a picture is

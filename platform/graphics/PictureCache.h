@@ -1,36 +1,44 @@
 #pragma once
-// The process's decoded pictures by path: however many controls and panels show a file, it is
-// decoded once. A file that changed on disk since (another size, modification time or file) is
-// decoded again; one that cannot be decoded is remembered as such until it changes. Files
-// with the same bytes under other paths (the card sheets of two skins) share one decode.
+// The process's picture files by path: however many controls and panels show a file, it is
+// opened as one PictureFile, whose size is read from the file's header at once and whose pixels
+// are decoded once, when first drawn. A file that changed on disk since (another size,
+// modification time or file) is opened again; one that is no picture is remembered as such
+// until it changes. Files with the same bytes under other paths (the card sheets of two skins)
+// share one decode.
 
 #include <sys/types.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 
+#include "platform/graphics/PictureFile.h"
 #include "platform/graphics/Surface.h"
 
 namespace platform {
 
 class PictureCache {
 public:
+    PictureCache();
+
     // The one cache of the process (the pictures every CSkinImage loads).
     static PictureCache& Process();
 
-    // The decoded picture of the PNG file at path, decoded now when the cache has none for the
-    // file as it is on disk. The game's backslash separators are accepted; the picture is named
-    // by path as given. Null when the file is missing or not a picture.
+    // The PNG file at path, its size read now and its pixels decoded when first asked for. The
+    // game's backslash separators are accepted; the pixels are named by path as given. Null when
+    // the file is missing or refused before its pixels (not a PNG, too large, not a file).
+    std::shared_ptr<PictureFile> Open(const std::string& path);
+    // The same, decoded now. Null also when the pixels do not decode.
     std::shared_ptr<const Surface> Load(const std::string& path);
 
     // Decodes so far, for tests and benchmarks.
     std::size_t Decodes() const;
-    // Forgets every picture; pictures already handed out stay valid.
+    // Whether the file opened as path has been decoded, for tests.
+    bool IsDecoded(const std::string& path) const;
+    // Forgets every file; files and pictures already handed out stay valid.
     void Clear();
 
 private:
@@ -44,22 +52,13 @@ private:
     };
     struct Entry {
         Stamp stamp;
-        std::shared_ptr<const Surface> picture;  // null: the file is no picture
+        std::shared_ptr<PictureFile> file;  // null: the file is no picture
     };
-
-    // A decoded file by its bytes: their hash and size, the file it was read from.
-    struct Content {
-        std::string file;
-        std::shared_ptr<const Surface> picture;
-    };
-    // The decoded picture of a file holding bytes, if another path with the same bytes has
-    // one (checked byte by byte against that file).
-    std::shared_ptr<const Surface> SameBytes(std::uint64_t key, const std::string& bytes) const;
+    class Decoder;
 
     mutable std::mutex m_mutex;
     std::unordered_map<std::string, Entry> m_entries;
-    std::unordered_map<std::uint64_t, Content> m_contents;
-    std::size_t m_decodes = 0;
+    std::shared_ptr<Decoder> m_decoder;  // shared with the files, which may outlive the cache
 };
 
 }  // namespace platform

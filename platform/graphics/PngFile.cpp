@@ -9,6 +9,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/Color.h"
@@ -59,9 +60,15 @@ void PNGCBAPI OnRead(png_structp png, png_bytep data, png_size_t length) {
     }
 }
 
-// Decodes from the state's source into `into`. No object with a destructor lives in this
-// function's frame across the setjmp, so libpng's longjmp skips nothing that needs running.
-bool Decode(ReadState& state, Surface& into, std::vector<png_bytep>& rows, const char** why) {
+// Decodes from the state's source into `into`; with `into` null only the chunks before the
+// pixels are read and checked, and the picture's size is stored in *size. No object with a
+// destructor lives in this function's frame across the setjmp, so libpng's longjmp skips nothing
+// that needs running.
+bool Decode(ReadState& state,
+            Surface* into,
+            CSize* size,
+            std::vector<png_bytep>& rows,
+            const char** why) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
     if (png == nullptr) {
         *why = "out of memory";
@@ -75,7 +82,8 @@ bool Decode(ReadState& state, Surface& into, std::vector<png_bytep>& rows, const
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
-        into.Destroy();
+        if (into != nullptr)
+            into->Destroy();
         *why = state.failure[0] != '\0' ? state.failure : "not a PNG picture";
         return false;
     }
@@ -98,6 +106,11 @@ bool Decode(ReadState& state, Surface& into, std::vector<png_bytep>& rows, const
         static_cast<long long>(w) * h > kMaxPngPixels) {
         png_error(png, "picture too large");
     }
+    if (into == nullptr) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        *size = CSize(static_cast<int>(w), static_cast<int>(h));
+        return true;
+    }
 
     // Everything becomes 8-bit B, G, R, A bytes: cairo's ARGB32 word on this little-endian
     // platform.
@@ -113,11 +126,11 @@ bool Decode(ReadState& state, Surface& into, std::vector<png_bytep>& rows, const
     if (png_get_rowbytes(png, info) != static_cast<png_size_t>(w) * 4)
         png_error(png, "unexpected pixel layout");
 
-    if (!into.Create(static_cast<int>(w), static_cast<int>(h)))
+    if (!into->Create(static_cast<int>(w), static_cast<int>(h)))
         png_error(png, "out of memory");
     rows.resize(h);
     for (png_uint_32 y = 0; y < h; ++y)
-        rows[y] = reinterpret_cast<png_bytep>(into.Row(static_cast<int>(y)));
+        rows[y] = reinterpret_cast<png_bytep>(into->Row(static_cast<int>(y)));
     png_read_image(png, rows.data());
     // The chunks after the pixels are never read: nothing there is needed.
     png_destroy_read_struct(&png, &info, nullptr);
@@ -139,35 +152,90 @@ void PremultiplyAll(Surface& into) {
     }
 }
 
+// Opens path for reading a picture: a regular file only. -1, with *why set, when it is not one.
+int OpenPicture(const std::string& path, const char** why) {
+    // Non-blocking, so that a FIFO named like a picture is refused instead of waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        *why = "cannot open";
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *why = "not a regular file";
+        return -1;
+    }
+    return fd;
+}
+
+// Reads the file at path through libpng: the whole picture into `into`, or (into null) its
+// size only.
+bool DecodeFile(const std::string& path, Surface* into, CSize* size, std::string* error) {
+    const char* why = nullptr;
+    bool done = false;
+    if (const int fd = OpenPicture(path, &why); fd >= 0) {
+        ReadState state;
+        state.fd = fd;
+        std::vector<png_bytep> rows;
+        done = Decode(state, into, size, rows, &why);
+        ::close(fd);
+        // The message may point into the read state, so it is copied while the state lives.
+        if (!done && error != nullptr)
+            *error = std::string(why != nullptr ? why : "not a PNG picture") + ": " + path;
+    } else if (error != nullptr) {
+        *error = std::string(why) + ": " + path;
+    }
+    return done;
+}
+
 }  // namespace
 
 bool DecodePngFile(const std::string& path, Surface& into, std::string* error) {
     into.Destroy();
-    auto fail = [&](std::string why) {
+    if (!DecodeFile(path, &into, nullptr, error)) {
         into.Destroy();
-        if (error != nullptr)
-            *error = std::move(why) + ": " + path;
         return false;
-    };
-    // Non-blocking, so that a FIFO named like a picture is refused instead of waited on.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return fail("cannot open");
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return fail("not a regular file");
     }
-    ReadState state;
-    state.fd = fd;
-    std::vector<png_bytep> rows;
-    const char* why = nullptr;
-    const bool decoded = Decode(state, into, rows, &why);
-    ::close(fd);
-    if (!decoded)
-        return fail(why != nullptr ? why : "not a PNG picture");
     PremultiplyAll(into);
     return true;
+}
+
+std::optional<CSize> ReadPngSize(const std::string& path, std::string* error) {
+    CSize size;
+    if (!DecodeFile(path, nullptr, &size, error))
+        return std::nullopt;
+    return size;
+}
+
+bool ReadPictureFile(const std::string& path, std::string& bytes, std::size_t limit) {
+    bytes.clear();
+    const char* why = nullptr;
+    const int fd = OpenPicture(path, &why);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool read = ::fstat(fd, &st) == 0 && st.st_size >= 0 &&
+                static_cast<unsigned long long>(st.st_size) <= limit;
+    if (read) {
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n > 0) {
+                done += static_cast<std::size_t>(n);
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else {
+                read = false;  // an error, or the file shrank while read
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (!read)
+        bytes.clear();
+    return read;
 }
 
 bool DecodePngMemory(const unsigned char* data,
@@ -183,7 +251,7 @@ bool DecodePngMemory(const unsigned char* data,
         state.size = size;
         std::vector<png_bytep> rows;
         const char* failure = nullptr;
-        if (Decode(state, into, rows, &failure)) {
+        if (Decode(state, &into, nullptr, rows, &failure)) {
             PremultiplyAll(into);
             return true;
         }

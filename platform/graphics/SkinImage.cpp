@@ -11,10 +11,10 @@ bool CSkinImage::LoadFromFile(const char* path) {
         Destroy();
         return false;
     }
-    std::shared_ptr<const platform::Surface> picture = platform::PictureCache::Process().Load(path);
+    std::shared_ptr<platform::PictureFile> file = platform::PictureCache::Process().Open(path);
     Destroy();
-    shared_ = std::move(picture);
-    return shared_ != nullptr;
+    file_ = std::move(file);
+    return file_ != nullptr;
 }
 
 bool CSkinImage::LoadFromResource(HINSTANCE hInst, UINT id, const char* type) {
@@ -31,25 +31,28 @@ bool CSkinImage::LoadFromMemory(const unsigned char* data, std::size_t size) {
 }
 
 bool CSkinImage::Create(int w, int h) {
-    shared_.reset();
+    file_.reset();
     return surface_.Create(w, h);
 }
 
 void CSkinImage::Destroy() {
-    shared_.reset();
+    file_.reset();
     surface_.Destroy();
 }
 
 platform::Surface& CSkinImage::GetSurface() {
-    if (shared_) {
-        surface_ = shared_->Clone();
-        shared_.reset();
+    if (file_) {
+        surface_ = file_->Pixels().Clone();
+        file_.reset();
     }
     return surface_;
 }
 
 bool CSkinImage::Draw(CDC* pDC, int x, int y) const {
-    return Draw(pDC, x, y, GetWidth(), GetHeight(), 0, 0, GetWidth(), GetHeight());
+    if (pDC == nullptr)
+        return false;
+    const CSize size = Pixels().Size();  // decoded first: the size the pixels have
+    return Draw(pDC, x, y, size.cx, size.cy, 0, 0, size.cx, size.cy);
 }
 
 bool CSkinImage::Draw(CDC* pDC, int x, int y, int cx, int cy, int xSrc, int ySrc) const {
@@ -65,7 +68,10 @@ bool CSkinImage::Draw(CDC* pDC,
                       int ySrc,
                       int cxSrc,
                       int cySrc) const {
-    if (pDC == nullptr || IsNull())
+    if (pDC == nullptr)
+        return false;
+    const platform::Surface& pixels = Pixels();
+    if (pixels.IsNull())
         return false;
     // Positions may come from files: a rectangle whose far edge does not fit in an int is not
     // drawn (and not computed, which would overflow).
@@ -75,14 +81,17 @@ bool CSkinImage::Draw(CDC* pDC,
         __builtin_add_overflow(ySrc, cySrc, &srcBottom)) {
         return true;
     }
-    pDC->AlphaBlend(CRect(x, y, right, bottom), Pixels(), CRect(xSrc, ySrc, srcRight, srcBottom));
+    pDC->AlphaBlend(CRect(x, y, right, bottom), pixels, CRect(xSrc, ySrc, srcRight, srcBottom));
     return true;
 }
 
 bool CSkinImage::Draw(CDC* pDC, const CRect& rc) const {
-    if (pDC == nullptr || IsNull())
+    if (pDC == nullptr)
         return false;
-    pDC->AlphaBlend(rc, Pixels(), Pixels().Bounds());
+    const platform::Surface& pixels = Pixels();
+    if (pixels.IsNull())
+        return false;
+    pDC->AlphaBlend(rc, pixels, pixels.Bounds());
     return true;
 }
 
@@ -91,16 +100,19 @@ bool CSkinImage::BitBlt(CDC* pDC, int x, int y) const {
 }
 
 bool CSkinImage::BitBlt(CDC* pDC, int x, int y, int cx, int cy, int xSrc, int ySrc) const {
-    if (pDC == nullptr || IsNull())
+    if (pDC == nullptr)
         return false;
-    pDC->BitBlt(x, y, cx, cy, Pixels(), xSrc, ySrc);
+    const platform::Surface& pixels = Pixels();
+    if (pixels.IsNull())
+        return false;
+    pDC->BitBlt(x, y, cx, cy, pixels, xSrc, ySrc);
     return true;
 }
 
 std::unique_ptr<CDC> CSkinImage::GetDC(CDC* compatible) {
-    if (IsNull())
-        return nullptr;
     platform::Surface& target = GetSurface();
+    if (target.IsNull())
+        return nullptr;
     if (compatible != nullptr)
         return compatible->CreateCompatibleDC(target);
     return std::make_unique<platform::RasterDC>(target);

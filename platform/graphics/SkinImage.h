@@ -6,19 +6,24 @@
 #include <string>
 
 #include "platform/graphics/DC.h"
+#include "platform/graphics/PictureFile.h"
 #include "platform/graphics/Surface.h"
 #include "platform/system/ResourceModule.h"
 
 // Empty after construction, after Destroy and after a failed load: size 0, draws nothing.
-// Pixels are premultiplied at load; a picture without alpha gets alpha 255, so every draw
-// form blends with per-pixel alpha. A loaded picture shares the process's decoded pixels of
-// its file (platform::PictureCache) until it is written to: then it gets its own copy.
+// Pixels are premultiplied; a picture without alpha gets alpha 255, so every draw form blends
+// with per-pixel alpha. A picture loaded from a file shares the process's one copy of that file
+// (platform::PictureCache) until it is written to: then it gets its own copy. Its size is read
+// from the file at load; its pixels are decoded when first drawn or read, so a picture that is
+// never shown is never decoded. A file whose pixels turn out damaged then (its header was
+// sound) leaves the picture empty from that moment.
 class CSkinImage {
 public:
     CSkinImage() = default;
 
-    // Reads a PNG (decoded once per file and process); the game's backslash-separated names are
-    // accepted. Replaces a held picture; on failure the picture is empty and false is returned.
+    // Opens a PNG (decoded once per file and process, when first drawn); the game's
+    // backslash-separated names are accepted. Replaces a held picture; when the file is missing
+    // or refused before its pixels, the picture is empty and false is returned.
     bool LoadFromFile(const char* path);
     bool LoadFromFile(const std::string& path) { return LoadFromFile(path.c_str()); }
     // The same from the module's resource of that id and type (the callers pass "PNG"); false,
@@ -30,9 +35,9 @@ public:
     bool Create(int w, int h);
     void Destroy();
 
-    bool IsNull() const { return Pixels().IsNull(); }
-    int GetWidth() const { return Pixels().Width(); }
-    int GetHeight() const { return Pixels().Height(); }
+    bool IsNull() const { return file_ ? file_->IsNull() : surface_.IsNull(); }
+    int GetWidth() const { return file_ ? file_->Width() : surface_.Width(); }
+    int GetHeight() const { return file_ ? file_->Height() : surface_.Height(); }
 
     // Alpha blends: false for an empty picture, else true, also when the part lies outside
     // the picture and nothing is drawn.
@@ -56,11 +61,12 @@ public:
 
     // The pixels to write to: a shared picture is copied first.
     platform::Surface& GetSurface();
+    // The pixels (a file's are decoded now, when they are not yet).
     const platform::Surface& GetSurface() const { return Pixels(); }
 
 private:
-    const platform::Surface& Pixels() const { return shared_ ? *shared_ : surface_; }
+    const platform::Surface& Pixels() const { return file_ ? file_->Pixels() : surface_; }
 
-    std::shared_ptr<const platform::Surface> shared_;  // a loaded picture, as decoded
-    platform::Surface surface_;                        // pixels of this picture's own
+    std::shared_ptr<platform::PictureFile> file_;  // a loaded picture, shared
+    platform::Surface surface_;                    // pixels of this picture's own
 };

@@ -52,14 +52,26 @@ TEST_F(PictureCacheTest, AFileIsDecodedOnceUntilItChangesOnDisk) {
 
 TEST_F(PictureCacheTest, MissingAndBrokenFilesGiveNoPictureAndAreNotDecodedAgain) {
     PictureCache cache;
-    EXPECT_EQ(cache.Load(folder.Path() + "/missing.png"), nullptr);
-    EXPECT_EQ(cache.Decodes(), 0u);
+    EXPECT_EQ(cache.Open(folder.Path() + "/missing.png"), nullptr);
     const std::string broken = folder.Path() + "/broken.png";
     std::ofstream(broken) << "not a picture";
+    EXPECT_EQ(cache.Open(broken), nullptr);  // refused at its header, nothing decoded
     EXPECT_EQ(cache.Load(broken), nullptr);
-    EXPECT_EQ(cache.Load(broken), nullptr);
+    EXPECT_EQ(cache.Open(folder.Path()), nullptr);  // a folder is no picture
+    EXPECT_EQ(cache.Decodes(), 0u);
+
+    // A sound header over damaged pixels: the size is known until the pixels are asked for.
+    const std::string cut = Write("cut.png", 64, 0xFF102030u);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 20);
+    const auto file = cache.Open(cut);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->Width(), 64);
+    EXPECT_TRUE(file->Pixels().IsNull());
+    EXPECT_TRUE(file->IsNull());
+    EXPECT_EQ(file->Width(), 0);
+    EXPECT_EQ(cache.Load(cut), nullptr);
+    EXPECT_EQ(cache.Open(cut), file);
     EXPECT_EQ(cache.Decodes(), 1u);
-    EXPECT_EQ(cache.Load(folder.Path()), nullptr);  // a folder is no picture
 }
 
 TEST_F(PictureCacheTest, IdenticalFilesUnderOtherPathsShareOneDecode) {
@@ -92,15 +104,26 @@ TEST_F(PictureCacheTest, IdenticalFilesUnderOtherPathsShareOneDecode) {
     EXPECT_EQ(d->At(0, 0), 0xFF112233u);
 }
 
-// Pictures of one file share its pixels; one drawn into gets its own copy first.
-TEST_F(PictureCacheTest, SkinImagesShareTheDecodedFileUntilOneIsWritten) {
+// Pictures of one file share it: it is decoded when the first of them is drawn, and one drawn
+// into gets its own copy first.
+TEST_F(PictureCacheTest, SkinImagesShareTheFileDecodedWhenFirstDrawn) {
     const std::string path = Write("shared.png", 4, 0xFF0000FFu);
     const std::size_t before = PictureCache::Process().Decodes();
     CSkinImage a, b;
     ASSERT_TRUE(a.LoadFromFile(path));
     ASSERT_TRUE(b.LoadFromFile(path));
+    EXPECT_EQ(b.GetWidth(), 4);
+    EXPECT_FALSE(PictureCache::Process().IsDecoded(path));
+    EXPECT_EQ(PictureCache::Process().Decodes(), before);
+
+    Surface target(4, 1);
+    platform::RasterDC canvas(target);
+    EXPECT_TRUE(b.Draw(&canvas, 0, 0));
+    EXPECT_EQ(target.At(3, 0), 0xFF0000FFu);
+    EXPECT_TRUE(PictureCache::Process().IsDecoded(path));
     EXPECT_EQ(PictureCache::Process().Decodes(), before + 1);
     EXPECT_EQ(&std::as_const(a).GetSurface(), &std::as_const(b).GetSurface());
+    EXPECT_EQ(PictureCache::Process().Decodes(), before + 1);
 
     std::unique_ptr<CDC> dc = a.GetDC();
     ASSERT_NE(dc, nullptr);

@@ -102,6 +102,23 @@ TEST_F(SkinImageTest, AFailedLoadLeavesThePictureEmptyAndAnEmptyPictureDrawsNoth
     EXPECT_FALSE(none.LoadFromFile(nullptr));
 }
 
+// The size is read at load, the pixels when first drawn: damage past the header shows then.
+TEST_F(SkinImageTest, APictureDamagedPastItsHeaderHasItsSizeUntilDrawnThenIsEmpty) {
+    const std::string path = WritePng("cut.png", true);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 20);
+    CSkinImage picture;
+    ASSERT_TRUE(picture.LoadFromFile(path));
+    EXPECT_FALSE(picture.IsNull());
+    EXPECT_EQ(picture.GetWidth(), 2);
+
+    Surface dst(4, 4);
+    RasterDC dc(dst);
+    EXPECT_FALSE(picture.Draw(&dc, 0, 0));
+    EXPECT_TRUE(picture.IsNull());
+    EXPECT_EQ(picture.GetWidth(), 0);
+    EXPECT_EQ(dst.At(0, 0), 0u);
+}
+
 TEST_F(SkinImageTest, AcceptsBackslashNamesAndReloadsAfterDestroy) {
     std::filesystem::create_directories(dir_ / "image");
     const std::string path = WritePng("image/Mark.png", true);
