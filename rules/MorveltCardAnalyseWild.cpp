@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -49,12 +50,37 @@ void CMorveltCardAnalyse::AddWildReplacement(CCardList& list, int card) const {
 }
 
 void CMorveltCardAnalyse::GetWildReplacements(const CCardList& cards, CCardList& out) const {
+    // The cards listed so far, marked by deck id, stand in for AddWildReplacement's search of
+    // the list: a tagged deck card is the list's element exactly when its id is marked. Only a
+    // card outside the tagged deck is looked for in the list itself.
+    std::uint64_t listed[2] = {0, 0};
+    const auto mark = [&listed](int card) {
+        const int id = GetCardId(card);
+        listed[id >> 6] |= std::uint64_t{1} << (id & 63);
+    };
+    for (const int card : out)
+        if (IsTaggedDeckCard(card))
+            mark(card);
+    const auto add = [&](int card) {
+        const BYTE byte = GetCardByte(card);
+        if (byte == GetWildCard() || byte >= CardColor_Joker)
+            return;
+        if (IsTaggedDeckCard(card)) {
+            const int id = GetCardId(card);
+            if (((listed[id >> 6] >> (id & 63)) & 1) != 0 || !IsDeckCard(card))
+                return;
+            mark(card);
+            out.push_back(card);
+            return;
+        }
+        AddWildReplacement(out, card);
+    };
     for (const int card : cards) {
         if (GetCardByte(card) > CardColor_Joker)
             continue;
-        AddWildReplacement(out, card);
-        AddWildReplacement(out, card + NextFaceStep);
-        AddWildReplacement(out, card - NextFaceStep);
+        add(card);
+        add(card + NextFaceStep);
+        add(card - NextFaceStep);
     }
     SortByLogicValue(out);
 }
