@@ -133,11 +133,10 @@ void BlendPixels(Surface& dst, const CRect& rc, Pixel p) {
     CRect r;
     if (!r.IntersectRect(rc, dst.Bounds()))
         return;
-    for (int y = r.top; y < r.bottom; ++y) {
-        Pixel* row = dst.Row(y);
-        for (int x = r.left; x < r.right; ++x)
-            row[x] = Over(p, row[x]);
-    }
+    // One row of the colour, blended by the row kernels (the seat plates are large).
+    const std::vector<Pixel> colour(static_cast<std::size_t>(r.Width()), p);
+    for (int y = r.top; y < r.bottom; ++y)
+        BlendRow(dst.Row(y) + r.left, colour.data(), r.Width());
 }
 
 void CopyPixels(Surface& dst,

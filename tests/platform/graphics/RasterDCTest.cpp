@@ -203,6 +203,20 @@ TEST(RasterFill, FillReplacesBlendFillBlends) {
     EXPECT_EQ(s.At(1, 0), 0u) << "alpha 0 clears";
     dc.BlendRect(CRect(2, 2, 9, 9), Color(128, 0, 0, 0));
     EXPECT_EQ(s.At(2, 2), MakePixel(255, 127, 127, 127));
+
+    // Rows wide enough for the vector kernels follow the same rule pixel by pixel.
+    const Surface before = Numbered(37, 3);
+    Surface wide = before.Clone();
+    RasterDC wideDC(wide);
+    const Color plate(90, 20, 40, 60);
+    wideDC.BlendRect(CRect(1, 1, 36, 3), plate);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 37; ++x)
+            ASSERT_EQ(wide.At(x, y),
+                      y >= 1 && x >= 1 && x < 36
+                          ? platform::Over(platform::Premultiply(plate), before.At(x, y))
+                          : before.At(x, y))
+                << x << "," << y;
 }
 
 TEST(RasterBlend, EveryRowKernelFollowsThePerChannelRule) {
