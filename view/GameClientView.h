@@ -265,6 +265,7 @@ public:
     CSkinImage m_ImageMatchShow, m_ImageMatchLogo;
 
     CSkinImage m_imgBackground;
+    bool m_bBackgroundStale = true;  // a layout moved what it shows: drawn again before use
     CSkinImage m_imgBackBuffer;
     // What the last frame left in the back buffer and the window, so that the next one restores
     // and copies only what changed.

@@ -117,8 +117,8 @@ void CGameClientView::DrawTableView(CDC* pDC, int nWidth, int nHeight) {
     // A recording canvas changes no pixels, so after it the buffer holds nothing.
     const platform::Surface& backSurface = std::as_const(m_imgBackBuffer).GetSurface();
     const bool raster = buffer->TargetSurface() == &backSurface;
-    const bool restorePart =
-        raster && !m_imgBackground.IsNull() && m_lastFrame.buffer == backSurface.Generation();
+    const bool restorePart = raster && !m_bBackgroundStale && !m_imgBackground.IsNull() &&
+                             m_lastFrame.buffer == backSurface.Generation();
     DrawBackground(buffer.get(), bw, bh, restorePart ? &m_lastFrame.drawn : nullptr);
 
     platform::DamageDC tracked(*buffer);
@@ -267,7 +267,9 @@ void CGameClientView::CopyToWindow(CDC* pDC,
 }
 
 void CGameClientView::DrawBackground(CDC* pDC, int cx, int cy, const std::vector<CRect>* areas) {
-    if (m_imgBackground.IsNull() && m_imgBackground.Create(cx, cy)) {
+    // A background of the same size is cleared and drawn again in place.
+    if ((m_bBackgroundStale || m_imgBackground.IsNull()) && m_imgBackground.Create(cx, cy)) {
+        m_bBackgroundStale = false;
         std::unique_ptr<CDC> cache = m_imgBackground.GetDC(pDC);
         CDC* dc = cache.get();
         if (m_ImageBlock.GetWidth() > 0 && m_ImageBlock.GetHeight() > 0)

@@ -1,5 +1,6 @@
 #include "widgets/CartManager.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -49,6 +50,22 @@ CCartManager::~CCartManager() {
 void CCartManager::Clear() {
     m_Sprites.DeleteAll();
     m_Datas.DeleteAll();
+    m_playing.clear();
+}
+
+void CCartManager::SetState(CCartData& data, int state) {
+    const bool was = data.m_nState == CART_STATE_PLAYING;
+    data.m_nState = state;
+    const bool is = state == CART_STATE_PLAYING;
+    if (was == is)
+        return;
+    const int id = data.GetID();
+    const auto at = std::lower_bound(m_playing.begin(), m_playing.end(), id);
+    if (is)
+        m_playing.insert(at, id);
+    else if (at != m_playing.end() && *at == id)
+        m_playing.erase(at);
+    ++m_playingChanges;
 }
 
 bool CCartManager::LoadConfig(const std::string& folder,
@@ -143,21 +160,14 @@ CCartSprite* CCartManager::FindSprite(int id) const {
 
 void CCartManager::Start(CCartData& data) {
     data.m_bDelayDone = false;
-    data.m_nState = CART_STATE_PLAYING;
+    SetState(data, CART_STATE_PLAYING);
     data.Reset();
     if (m_onStart)
         m_onStart();
 }
 
 bool CCartManager::IsPlaying() const {
-    for (int i = 0; i < m_Datas.GetCount(); ++i) {
-        const CCartData* data = m_Datas.GetAt(i);
-        if (data == nullptr)
-            break;
-        if (data->m_nState == CART_STATE_PLAYING)
-            return true;
-    }
-    return false;
+    return !m_playing.empty();
 }
 
 void CCartManager::Play(int id) {
@@ -184,14 +194,14 @@ void CCartManager::PlayAt(int id, int x, int y) {
 
 void CCartManager::Hold(int id) {
     if (CCartData* data = Find(id))
-        data->m_nState = CART_STATE_HELD;
+        SetState(*data, CART_STATE_HELD);
 }
 
 void CCartManager::Stop(int id) {
     CCartData* data = Find(id);
     if (data == nullptr || data->m_nState == CART_STATE_STOPPED)
         return;
-    data->m_nState = CART_STATE_STOPPED;
+    SetState(*data, CART_STATE_STOPPED);
     data->Reset();
     if (CCartSprite* sprite = FindSprite(id))
         sprite->Unload();
@@ -225,35 +235,45 @@ void CCartManager::SetPos(int id, int x, int y) {
 
 int CCartManager::Tick() {
     int counted = 0;
-    for (int i = m_Datas.GetCount() - 1; i >= 0; --i) {
-        CCartData* data = m_Datas.GetAt(i);
+    // A listener may start or stop records: after it has, the next one down is looked up again.
+    std::size_t at = m_playing.size();
+    while (at > 0) {
+        const int id = m_playing[--at];
+        const std::uint64_t changes = m_playingChanges;
+        CCartData* data = Find(id);
         if (data == nullptr)
             break;
-        if (data->m_nState == CART_STATE_STOPPED || data->m_nState == CART_STATE_HELD)
-            continue;
-        data->AddTick();
-        if (data->m_nDelayTime != 0 && !data->m_bDelayDone) {
-            if (data->m_nElapsed == kCartTickUnits)
-                Notify(CART_EVT_KEY, data);
-            if (Reached(data->m_nElapsed, data->m_nDelayTime)) {
-                data->m_bDelayDone = true;
-                data->m_nElapsed = 0;
-                Notify(CART_EVT_DELAY_DONE, data);
-            }
-            continue;
-        }
-        if (!Reached(data->m_nElapsed, data->m_nIntervalTime))
-            continue;
-        ++counted;
-        Step(*data);
+        if (TickOne(*data))
+            ++counted;
+        if (m_playingChanges != changes)
+            at = static_cast<std::size_t>(std::lower_bound(m_playing.begin(), m_playing.end(), id) -
+                                          m_playing.begin());
     }
     return counted;
+}
+
+bool CCartManager::TickOne(CCartData& data) {
+    data.AddTick();
+    if (data.m_nDelayTime != 0 && !data.m_bDelayDone) {
+        if (data.m_nElapsed == kCartTickUnits)
+            Notify(CART_EVT_KEY, &data);
+        if (Reached(data.m_nElapsed, data.m_nDelayTime)) {
+            data.m_bDelayDone = true;
+            data.m_nElapsed = 0;
+            Notify(CART_EVT_DELAY_DONE, &data);
+        }
+        return false;
+    }
+    if (!Reached(data.m_nElapsed, data.m_nIntervalTime))
+        return false;
+    Step(data);
+    return true;
 }
 
 void CCartManager::Step(CCartData& data) {
     const bool lastCounted = data.m_nPlayed + 1 == data.m_nTotalTicks;
     if (data.m_nCartType == CART_TYPE_ONCE && lastCounted && data.m_nLoopType == CART_LOOP_HOLD) {
-        data.m_nState = CART_STATE_HELD;
+        SetState(data, CART_STATE_HELD);
         Notify(CART_EVT_HOLD, &data);
         return;
     }
@@ -286,7 +306,7 @@ void CCartManager::Step(CCartData& data) {
             Notify(CART_EVT_END, &data);
             break;
         case CART_LOOP_HOLD:
-            data.m_nState = CART_STATE_HELD;
+            SetState(data, CART_STATE_HELD);
             Notify(CART_EVT_HOLD, &data);
             break;
         case CART_LOOP_CHAIN:
@@ -308,13 +328,13 @@ bool CCartManager::OnTimer(bool bForce) {
 void CCartManager::Draw(CDC* pDC) const {
     if (pDC == nullptr)
         return;
-    for (int i = 0; i < m_Datas.GetCount(); ++i) {
-        const CCartData* data = m_Datas.GetAt(i);
+    for (const int id : m_playing) {
+        const CCartData* data = Find(id);
         if (data == nullptr)
             break;
-        if (data->m_nState != CART_STATE_PLAYING || data->IsInDelay() || data->m_nTotalFrame <= 0)
+        if (data->IsInDelay() || data->m_nTotalFrame <= 0)
             continue;
-        const CCartSprite* sprite = FindSprite(i);
+        const CCartSprite* sprite = FindSprite(id);
         if (sprite == nullptr || sprite->IsEmpty())
             continue;
         const std::int64_t sx =

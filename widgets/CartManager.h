@@ -2,10 +2,14 @@
 // CCartManager: the sprite-animation engine. It reads cartConfig.xml once, keeps one record and
 // one frame strip per animation (id = position in the file), starts, holds and stops
 // animations, advances them on the view's 20 ms tick, draws the playing ones and reports their
-// events to the records' listener.
+// events to the records' listener. It keeps the ids of the playing records apart, so that a
+// tick, a paint and the "still playing?" test cost what plays, not the whole file (a hundred
+// records, few playing at once).
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/DC.h"
 #include "platform/system/Markup.h"
@@ -45,8 +49,9 @@ public:
     // Source point := (x, y), then the current point follows.
     void SetPos(int id, int x, int y);
 
-    // One tick: walks the records from the last to the first and returns how many were
-    // counted (stepped, or resting past their interval).
+    // One tick: walks the playing records from the last to the first and returns how many were
+    // counted (stepped, or resting past their interval). A record a listener starts during the
+    // walk is ticked in it when its id is below the one being handled.
     int Tick();
     // Tick; true when something was counted or bForce is set: the view then repaints.
     bool OnTimer(bool bForce);
@@ -66,11 +71,17 @@ public:
 
 private:
     void Clear();
+    // The only place a record's state changes: it keeps m_playing in step.
+    void SetState(CCartData& data, int state);
     void Start(CCartData& data);
+    // Advances one playing record; true when it was counted.
+    bool TickOne(CCartData& data);
     void Step(CCartData& data);
     void ReadRecord(CMarkup& xml, CCartData& data, const std::string& folder, CSize half);
 
     CQVPtrList<CCartSprite> m_Sprites{10};
     CQVPtrList<CCartData> m_Datas{10};
+    std::vector<int> m_playing;          // ids of the records in CART_STATE_PLAYING, ascending
+    std::uint64_t m_playingChanges = 0;  // counts the changes of m_playing
     std::function<void()> m_onStart;
 };

@@ -1,7 +1,8 @@
 // The layout reader: viewConfig.xml read by the table view at two window sizes, each layout
-// followed by one recomposition of the table into a recording canvas. One view serves every
-// input (making one costs far more than a layout); each layout starts from the points the last
-// left, as a window resized after a file change does.
+// followed by one recomposition of the table into a recording canvas. One view per size serves
+// every input (making one costs far more than a layout, and a view kept at its size keeps its
+// back buffer); each layout starts from the points the last left, as a window laid out again
+// after a file change does.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,16 +20,24 @@
 namespace {
 
 struct LayoutTable {
-    LayoutTable() {
-        opened = main.CreateTopLevel("table", CRect(0, 0, 1024, 768));
+    explicit LayoutTable(CSize size) : area(size) {
+        const CRect rect(CPoint(0, 0), size);
+        opened = main.CreateTopLevel("table", rect);
         platform::SetMainWindow(&main);
         frame.SeatFourPlayers(0);
         view.AttachFrame(&frame);
         view.SetConfigFolder(fuzz::FuzzSandbox::Get().Path());
-        opened = opened && view.CreateChild(&main, CRect(0, 0, 1024, 768));
+        opened = opened && view.CreateChild(&main, rect);
     }
+    // Lays the table out from the file and recomposes it once.
+    void Run() {
+        platform::SetMainWindow(&main);
+        view.LayoutTableView(area.cx, area.cy);
+        platform::RecordingDC dc(area);
+        view.DrawTableView(&dc, area.cx, area.cy);
+    }
+    CSize area;
     platform::LogCapture capture;
-    platform::HeadlessHost host;
     CWnd main;
     platform::FakeGameFrame frame;
     CGameClientView view;
@@ -39,16 +48,15 @@ struct LayoutTable {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::FuzzSandbox& sandbox = fuzz::FuzzSandbox::Get();
-    static LayoutTable table;
+    static platform::HeadlessHost host;
+    static LayoutTable large(CSize(1024, 768));
+    static LayoutTable small(CSize(640, 480));
     // This target's process owns the sandbox's layout file.
-    if (!table.opened ||
+    if (!large.opened || !small.opened ||
         !sandbox.Write("viewConfig.xml", std::string(reinterpret_cast<const char*>(data), size)))
         return 0;
     const platform::LogCapture capture;
-    for (const CSize area : {CSize(1024, 768), CSize(640, 480)}) {
-        table.view.LayoutTableView(area.cx, area.cy);
-        platform::RecordingDC dc(area);
-        table.view.DrawTableView(&dc, area.cx, area.cy);
-    }
+    large.Run();
+    small.Run();
     return 0;
 }

@@ -1,5 +1,7 @@
 // The sprite-list reader: cartConfig.xml read by the sprite engine, then every record played,
-// ticked, drawn into a recording canvas and stopped.
+// ticked, drawn into a recording canvas and stopped. The frames are drawn after the first tick
+// and after the last, where each record is furthest along its strip; the draws between them
+// take the same paths.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,9 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int id = 0; id < sprites.GetCount(); ++id)
         sprites.Play(id);
     platform::RecordingDC dc(CSize(1024, 768));
-    for (int tick = 0; tick < 20; ++tick) {
+    constexpr int kTicks = 20;
+    for (int tick = 0; tick < kTicks; ++tick) {
         static_cast<void>(sprites.OnTimer(false));
-        sprites.Draw(&dc);
+        if (tick == 0 || tick == kTicks - 1)
+            sprites.Draw(&dc);
     }
     sprites.Stop(0);
     sprites.StopAll();

@@ -82,6 +82,18 @@ bool Surface::Create(int w, int h) {
         Destroy();
         return false;
     }
+    // Pixels of that size that no other surface or canvas holds are cleared in place: fresh
+    // ones cost an allocation and a first write to every page.
+    if (surface_ != nullptr && w == width_ && h == height_ &&
+        cairo_surface_get_reference_count(surface_) == 1) {
+        cairo_surface_flush(surface_);
+        std::memset(
+            pixels_, 0,
+            static_cast<std::size_t>(stride_) * static_cast<std::size_t>(h) * sizeof(Pixel));
+        cairo_surface_mark_dirty(surface_);
+        generation_ = NextGeneration();
+        return true;
+    }
     // cairo hands out zeroed pixels: fully transparent.
     return Adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
 }

@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace platform {
@@ -59,8 +61,16 @@ void XMLCALL OnEntity(void* data,
 
 // Lead-byte and continuation-byte structure only; that is all the choice of check needs.
 bool IsValidUtf8(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     std::size_t i = 0;
     while (i < text.size()) {
+        // Runs of ASCII, most of any file here, are passed over eight bytes at a time.
+        std::uint64_t eight = 0;
+        while (text.size() - i >= sizeof eight &&
+               (std::memcpy(&eight, text.data() + i, sizeof eight), (eight & kHighBits) == 0))
+            i += sizeof eight;
+        if (i == text.size())
+            break;
         const auto c = static_cast<unsigned char>(text[i]);
         std::size_t extra = 0;
         if (c >= 0xC2 && c <= 0xDF)

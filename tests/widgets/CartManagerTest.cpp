@@ -225,6 +225,33 @@ TEST_F(CartManagerTest, ChainHandlerStopsAndStartsTheNextInTheSamePass) {
     EXPECT_EQ(Data(1).m_nFrame, 1);
 }
 
+TEST_F(CartManagerTest, ARecordStartedAboveTheOneHandledWaitsForTheNextTick) {
+    // 1 chains to the higher id 3: the walk has passed 3, so 3 first steps on the next tick.
+    Load({{},
+          {.cartType = 2, .loopType = 5, .next = 3, .totalFrame = 1},
+          {},
+          {.cartType = 2, .loopType = 4, .totalFrame = 5}});
+    sink.react = [this](int event, CCartData* data) {
+        if (event == CART_EVT_CHAIN) {
+            carts.Stop(data->GetID());
+            carts.Play(data->m_nNextCartID);
+        }
+    };
+    carts.Play(1);
+    carts.Tick();
+    EXPECT_EQ(Data(1).m_nState, CART_STATE_STOPPED);
+    EXPECT_EQ(Data(3).m_nFrame, 0);
+    EXPECT_TRUE(carts.IsPlaying());
+    carts.Tick();
+    EXPECT_EQ(Data(3).m_nFrame, 1);
+    carts.Hold(3);
+    EXPECT_FALSE(carts.IsPlaying());
+    carts.Play(3);
+    carts.StopAll();
+    EXPECT_FALSE(carts.IsPlaying());
+    EXPECT_EQ(carts.Tick(), 0);
+}
+
 TEST_F(CartManagerTest, StopReleasesStripsAlongAChainAndSurvivesCyclesAndGaps) {
     ASSERT_TRUE(WriteStrip(dir / "s.png", 2, 4, 4));
     const CartSpec link{.cartType = 2, .loopType = 5, .totalFrame = 2, .sprite = "s.png"};
