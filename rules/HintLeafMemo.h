@@ -9,7 +9,7 @@
 //
 // The plays of all trials are kept one after another in two lists, so storing a trial costs
 // no allocation of its own beyond its entry in the table of trials. The lists keep their room
-// from one search to the next (a few hundred kilobytes for a full hand with two wild cards).
+// from one search to the next (about a megabyte for a full hand with two wild cards).
 
 #include <cstdint>
 #include <span>
