@@ -5,6 +5,8 @@
 #include "rules/MorveltCardAnalyse.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -51,9 +53,14 @@ void CMorveltCardAnalyse::GetWildReplacements(const CCardList& cards, CCardList&
     for (const int card : cards) {
         if (GetCardByte(card) > CardColor_Joker)
             continue;
-        AddWildReplacement(out, card);
-        AddWildReplacement(out, card + NextFaceStep);
-        AddWildReplacement(out, card - NextFaceStep);
+        // A card from outside (a scene or a replay) may hold any value: a neighbour past the
+        // int range is no card.
+        for (const std::int64_t step :
+             {std::int64_t{0}, std::int64_t{NextFaceStep}, -std::int64_t{NextFaceStep}}) {
+            const std::int64_t next = card + step;
+            if (next >= INT_MIN && next <= INT_MAX)
+                AddWildReplacement(out, static_cast<int>(next));
+        }
     }
     SortByLogicValue(out);
 }
