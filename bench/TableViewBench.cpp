@@ -1,7 +1,8 @@
 // DrawTableView recomposing a busy table (names, four hands, played cards, marks, level board,
-// clock and buttons, with the built pictures) at three window sizes, warm (nothing changed) and
-// after a play (the hand and the played cards changed, so their card caches are rebuilt), each
-// beside a memcpy of the view's back buffer in the same run.
+// clock and buttons, with the built pictures) at three window sizes, warm (nothing changed: the
+// layers are listed and compared with the last frame, nothing is redrawn), after a clock tick
+// (one digit changed) and after a play (the hand and the played cards changed, so their card
+// caches are rebuilt), each beside a memcpy of the view's back buffer in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -61,6 +62,12 @@ struct BusyTable {
         view.m_OutCardControl[3].SetCardArray(out.data(), played ? 0 : 3);
     }
 
+    // The running clock counts down a second.
+    void Tick() {
+        seconds = seconds == 18 ? 17 : 18;
+        frame.SetGameTimer(0, 1, seconds);
+    }
+
     platform::HeadlessHost host;
     CSize client;
     CWnd main;
@@ -69,6 +76,7 @@ struct BusyTable {
     platform::Surface window;
     platform::RasterDC dc;
     bool played = false;
+    WORD seconds = 18;
 };
 
 // A memcpy of the view's back buffer, the unit the recompose is measured in.
@@ -133,23 +141,23 @@ int PrintTableViewSummary() {
     for (const CSize size : kSizes) {
         BusyTable table(size);
         BackBufferCopy copy(size);
-        const auto [warm, memcpyMs] = benchtiming::MedianMsBeside(
-            kReps, [&] { table.Draw(); }, [&] { copy.Run(); });
-        char name[64];
-        std::snprintf(name, sizeof(name), "view.recompose.warm.%dx%d_ms", size.cx, size.cy);
-        benchtiming::PrintRow(name, warm, memcpyMs, "2x");
-        if (size == CSize(1280, 800)) {
-            const auto [played, memcpyPlayMs] = benchtiming::MedianMsBeside(
+        // One row: the frame after `change`, beside the memcpy.
+        const auto row = [&](const char* what, const char* aim, auto&& change) {
+            const auto [ms, memcpyMs] = benchtiming::MedianMsBeside(
                 kReps,
                 [&] {
-                    table.Play();
+                    change();
                     table.Draw();
                 },
                 [&] { copy.Run(); });
-            std::snprintf(name, sizeof(name), "view.recompose.after_play.%dx%d_ms", size.cx,
-                          size.cy);
-            benchtiming::PrintRow(name, played, memcpyPlayMs, "3x");
-        }
+            char name[64];
+            std::snprintf(name, sizeof(name), "view.recompose.%s.%dx%d_ms", what, size.cx, size.cy);
+            benchtiming::PrintRow(name, ms, memcpyMs, aim);
+        };
+        row("warm", "2x", [] {});
+        row("clock_tick", "2x", [&] { table.Tick(); });
+        if (size == CSize(1280, 800))
+            row("after_play", "3x", [&] { table.Play(); });
     }
     return 0;
 }

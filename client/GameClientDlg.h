@@ -384,6 +384,14 @@ private:
     void ShowSeatBacks(const std::array<BYTE, 4>& viewCounts,
                        const std::array<BYTE, 4>& backCounts);
     void ShowWatcherHands(const SceneHandLists& hands);
+    // The start of a tribute scene once its hands are checked: a running deal stopped, the
+    // room block, level rule and trustee state taken, the TV watcher's layout, the status.
+    void BeginTributeScene(const tagTableInfo& info, BYTE cbStatus, bool bTVWatcher);
+    // The hands of a tribute scene: every seat's columns for a TV watcher, else the local
+    // hand sorted and arranged; the other seats show backCounts backs.
+    void ShowTributeSceneHands(const SceneHandLists& hands,
+                               bool bTVWatcher,
+                               const std::array<BYTE, 4>& backCounts);
     // The local chair's hand (of the game chair given; none for an unknown chair).
     void TakeSceneHand(const SceneHandLists& hands, WORD wChairID);
     // False, with a log line, when a hand the dialog takes is one no deal holds.

@@ -199,6 +199,34 @@ void CGameClientDlg::ShowWatcherHands(const SceneHandLists& hands) {
     }
 }
 
+void CGameClientDlg::BeginTributeScene(const tagTableInfo& info, BYTE cbStatus, bool bTVWatcher) {
+    StopRunningDeal();
+    CopyRoomBlock(info);
+    m_LevelRule = info.LevelRule;
+    m_TrusteeState = info.TrusteeState;
+    m_bSeatHasPlayed = {};
+    if (bTVWatcher) {
+        OnChangeMode(1, 0);
+        ExpandFrameControl(true);
+    }
+    SetGameStatus(cbStatus);
+}
+
+void CGameClientDlg::ShowTributeSceneHands(const SceneHandLists& hands,
+                                           bool bTVWatcher,
+                                           const std::array<BYTE, 4>& backCounts) {
+    if (bTVWatcher) {
+        ShowWatcherHands(hands);
+    } else {
+        TakeSceneHand(hands, m_wMeChairID);
+        m_GameLogic.SortCardList(m_HandCardList, m_cbSortType);
+        ArrangeHandCards(m_dwLayoutMode);
+        ShowHandCards();
+        m_GameClientView.m_HandCardControl.SetClickable(!IsLookonMode());
+    }
+    ShowSeatBacks({27, 27, 27, 27}, backCounts);
+}
+
 void CGameClientDlg::PlayLevelArrow() {
     const DWORD banker = m_LevelInfo.dwBankerTeam;
     if (banker > 1)
@@ -362,35 +390,16 @@ bool CGameClientDlg::OnSceneJinGong(const void* pData, WORD wDataSize) {
     if (!CheckSceneHands(hands, m_wMeChairID, tvWatcher))
         return false;
     CGameClientView& view = m_GameClientView;
-    StopRunningDeal();
-
-    CopyRoomBlock(scene->TableInfo);
-    m_TrusteeState = scene->TableInfo.TrusteeState;
-    m_bSeatHasPlayed = {};
-    if (tvWatcher) {
-        OnChangeMode(1, 0);
-        ExpandFrameControl(true);
-    }
-    SetGameStatus(GS_JINGONG);
+    BeginTributeScene(scene->TableInfo, GS_JINGONG, tvWatcher);
     view.SetTVMode(tvWatcher);
     ShowHistoryNames(scene->HistoryInfo);
-    m_LevelRule = scene->TableInfo.LevelRule;
     m_LevelInfo = scene->TableInfo.LevelInfo;
     ShowLevelBoard(false);
     for (WORD c = 0; c < 4; ++c)
         view.SetUserTrustee(SwitchViewChair(c), m_TrusteeState.dwTrustee[c]);
     m_wTrustCount = scene->wTrustCount;
 
-    if (tvWatcher) {
-        ShowWatcherHands(hands);
-    } else {
-        TakeSceneHand(hands, m_wMeChairID);
-        m_GameLogic.SortCardList(m_HandCardList, m_cbSortType);
-        ArrangeHandCards(m_dwLayoutMode);
-        ShowHandCards();
-        view.m_HandCardControl.SetClickable(!IsLookonMode());
-    }
-    ShowSeatBacks({27, 27, 27, 27}, counts);
+    ShowTributeSceneHands(hands, tvWatcher, counts);
 
     view.SetTributePhase(1);
     for (WORD c = 0; c < 4; ++c)
@@ -445,17 +454,7 @@ bool CGameClientDlg::OnSceneHuanGong(const void* pData, WORD wDataSize) {
     if (!CheckSceneHands(hands, m_wMeChairID, tvWatcher))
         return false;
     CGameClientView& view = m_GameClientView;
-    StopRunningDeal();
-
-    CopyRoomBlock(scene->TableInfo);
-    m_LevelRule = scene->TableInfo.LevelRule;
-    m_TrusteeState = scene->TableInfo.TrusteeState;
-    m_bSeatHasPlayed = {};
-    if (tvWatcher) {
-        OnChangeMode(1, 0);
-        ExpandFrameControl(true);
-    }
-    SetGameStatus(GS_HUANGONG);
+    BeginTributeScene(scene->TableInfo, GS_HUANGONG, tvWatcher);
     for (size_t c = 0; c < 4; ++c) {
         m_wTributeTarget[c] = ChairOrNone(scene->wTributePartner[c]);
         m_dwTributeCard[c] = scene->dwTributeCard[c];
@@ -473,16 +472,7 @@ bool CGameClientDlg::OnSceneHuanGong(const void* pData, WORD wDataSize) {
         view.SetTrustRequest(SwitchViewChair(c), scene->dwTrustRequest[c]);
     m_wTrustCount = scene->wTrustCount;
 
-    if (tvWatcher) {
-        ShowWatcherHands(hands);
-    } else {
-        TakeSceneHand(hands, m_wMeChairID);
-        m_GameLogic.SortCardList(m_HandCardList, m_cbSortType);
-        ArrangeHandCards(m_dwLayoutMode);
-        ShowHandCards();
-        view.m_HandCardControl.SetClickable(!IsLookonMode());
-    }
-    ShowSeatBacks({27, 27, 27, 27}, scene->cbHandCardCount);
+    ShowTributeSceneHands(hands, tvWatcher, scene->cbHandCardCount);
     InsertSystemString("等待用户还贡");
 
     // Two giver-taker pairs at most; a third partner is dropped.

@@ -54,3 +54,30 @@ function(morvelt_layer_test name)
     morvelt_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
   endif()
 endfunction()
+
+# morvelt_display_test(<name> TEST <test> SOURCES ... [DEPS ...] [DEFINES ...]): a GoogleTest
+# binary that needs an X display, registered as the one CTest test <test> run under a virtual
+# display (xvfb-run), outside gtest discovery, which would run the binary without a display. It
+# links X11 and XTest (to read the screen back and to send input) and builds the pictures and
+# asset files first.
+function(morvelt_display_test name)
+  cmake_parse_arguments(ARG "" "TEST" "SOURCES;DEPS;DEFINES" ${ARGN})
+  pkg_check_modules(MORVELT_X11 REQUIRED IMPORTED_TARGET x11 xtst)
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    MORVELT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    MORVELT_RESOURCE_DIR="${MORVELT_RESOURCE_DIR}"
+    ${ARG_DEFINES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} PkgConfig::MORVELT_X11 GTest::gtest GTest::gtest_main)
+  foreach(assets morvelt_pictures morvelt_asset_files)
+    if(TARGET ${assets})
+      add_dependencies(${name} ${assets})
+    endif()
+  endforeach()
+  find_program(XVFB_RUN xvfb-run REQUIRED)
+  add_test(NAME ${ARG_TEST}
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+  set_tests_properties(${ARG_TEST} PROPERTIES TIMEOUT 120)
+endfunction()

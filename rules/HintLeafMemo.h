@@ -28,6 +28,7 @@ public:
     void Clear() {
         m_found.clear();
         m_formIds.clear();
+        m_playForms.clear();
         m_forms.clear();
         m_formHashes.clear();
         m_stamps.clear();
@@ -54,17 +55,7 @@ public:
                 else
                     entry.unsure = true;
             }
-            const CCardList form = sorted(play);
-            const auto found = m_formIds.find(form);
-            if (found != m_formIds.end()) {
-                entry.form = found->second;
-            } else {
-                entry.form = static_cast<int>(m_forms.size());
-                m_formIds.emplace(form, entry.form);
-                m_forms.push_back(form);
-                m_formHashes.push_back(hashOf(form));
-                m_stamps.push_back(0);
-            }
+            entry.form = FormOf(play, sorted, hashOf);
             leaf.index.push_back(entry);
         }
         leaf.plays = std::move(plays);
@@ -88,6 +79,29 @@ public:
     void Mark(int form, std::uint32_t epoch) { m_stamps[static_cast<size_t>(form)] = epoch; }
 
 private:
+    // The interned form of play. Most plays recur in trial after trial as the same cards in
+    // the same order, so the form is first looked up by the play as found.
+    template <typename Sorted, typename HashOf>
+    int FormOf(const CCardList& play, Sorted sorted, HashOf hashOf) {
+        const auto known = m_playForms.find(play);
+        if (known != m_playForms.end())
+            return known->second;
+        const CCardList form = sorted(play);
+        int id = 0;
+        const auto found = m_formIds.find(form);
+        if (found != m_formIds.end()) {
+            id = found->second;
+        } else {
+            id = static_cast<int>(m_forms.size());
+            m_formIds.emplace(form, id);
+            m_forms.push_back(form);
+            m_formHashes.push_back(hashOf(form));
+            m_stamps.push_back(0);
+        }
+        m_playForms.emplace(play, id);
+        return id;
+    }
+
     struct Hash {
         size_t operator()(const CCardList& cards) const {
             std::uint64_t h = 0x9E3779B97F4A7C15ull;
@@ -98,6 +112,7 @@ private:
     };
     std::unordered_map<CCardList, Leaf, Hash> m_found;
     std::unordered_map<CCardList, int, Hash> m_formIds;
+    std::unordered_map<CCardList, int, Hash> m_playForms;  // plays as found, to their forms
     std::vector<CCardList> m_forms;
     std::vector<std::uint64_t> m_formHashes;
     std::vector<std::uint32_t> m_stamps;

@@ -124,6 +124,9 @@ public:
     void AddWildReplacement(CCardList& list, int card) const;
     void GetWildReplacements(const CCardList& cards, CCardList& out) const;
     CardType GetBestWildType(const CCardList& cards, CardType wanted);
+    // False when no replacement of the wild cards can make cards (any order) a play of type:
+    // the size and the other cards rule it out under the game's classifiers. True when unsure.
+    bool MayResolveAs(const CCardList& cards, CardType type) const;
     void ArrangeWildPlay(CCardList& cards, CardType type);
     void ResolveWildPlay(CCardList& cards, CardType type);
     // Removes later plays equal (position by position) to an earlier one.

@@ -24,9 +24,10 @@ bool CMorveltCardAnalyse::CanBeat(const CCardList& turn,
     const bool playWild = useWild != 0 && ClassifyWild(play) == CardType_Wild;
     if (turnWild || playWild) {
         CCardList scratch;
+        // Resolutions that cannot give the wanted type are not tried.
         const auto resolvesAs = [&](CardType wanted) {
             scratch.clear();
-            return ResolveWild(play, scratch, wanted) == wanted;
+            return MayResolveAs(play, wanted) && ResolveWild(play, scratch, wanted) == wanted;
         };
 
         CCardList resolvedTurn = turn;
@@ -39,7 +40,9 @@ bool CMorveltCardAnalyse::CanBeat(const CCardList& turn,
             return CanBeat(resolvedTurn, play, turnType, 0);
 
         CCardList resolvedPlay;
-        const CardType type = ResolveWild(play, resolvedPlay, turnType);
+        const CardType type = MayResolveAs(play, turnType)
+                                  ? ResolveWild(play, resolvedPlay, turnType)
+                                  : CardType_Invalid;
         if (type == turnType) {
             if (CanBeat(resolvedTurn, resolvedPlay, turnType, 0))
                 return true;

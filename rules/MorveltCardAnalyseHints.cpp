@@ -183,8 +183,11 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
         return;
     CCardList candidates;
     GetWildReplacements(hand, candidates);
+    // A trial holds one wild card fewer than the hand: no candidate is a wild card.
+    const auto wilds =
+        std::count_if(hand.begin(), hand.end(), [this](int card) { return IsWildCard(card); });
     SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial) {
-        if (!HasWildCard(trial)) {
+        if (wilds == 1) {
             if (const HintLeafMemo::Leaf* found =
                     SearchTrialHints(trial, out.size(), turn, turnType, max, all))
                 return found;

@@ -5,6 +5,7 @@
 #include "rules/MorveltCardAnalyse.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 
@@ -50,6 +51,31 @@ void CMorveltCardAnalyse::AddWildReplacement(CCardList& list, int card) const {
 }
 
 void CMorveltCardAnalyse::GetWildReplacements(const CCardList& cards, CCardList& out) const {
+    // The cards listed so far, marked by deck id, stand in for AddWildReplacement's search of
+    // the list: a tagged deck card is the list's element exactly when its id is marked. Only a
+    // card outside the tagged deck is looked for in the list itself.
+    std::uint64_t listed[2] = {0, 0};
+    const auto mark = [&listed](int card) {
+        const int id = GetCardId(card);
+        listed[id >> 6] |= std::uint64_t{1} << (id & 63);
+    };
+    for (const int card : out)
+        if (IsTaggedDeckCard(card))
+            mark(card);
+    const auto add = [&](int card) {
+        const BYTE byte = GetCardByte(card);
+        if (byte == GetWildCard() || byte >= CardColor_Joker)
+            return;
+        if (IsTaggedDeckCard(card)) {
+            const int id = GetCardId(card);
+            if (((listed[id >> 6] >> (id & 63)) & 1) != 0 || !IsDeckCard(card))
+                return;
+            mark(card);
+            out.push_back(card);
+            return;
+        }
+        AddWildReplacement(out, card);
+    };
     for (const int card : cards) {
         if (GetCardByte(card) > CardColor_Joker)
             continue;
@@ -59,10 +85,53 @@ void CMorveltCardAnalyse::GetWildReplacements(const CCardList& cards, CCardList&
              {std::int64_t{0}, std::int64_t{NextFaceStep}, -std::int64_t{NextFaceStep}}) {
             const std::int64_t next = card + step;
             if (next >= INT_MIN && next <= INT_MAX)
-                AddWildReplacement(out, static_cast<int>(next));
+                add(static_cast<int>(next));
         }
     }
     SortByLogicValue(out);
+}
+
+bool CMorveltCardAnalyse::MayResolveAs(const CCardList& cards, CardType type) const {
+    // Every list a resolution classifies has the play's size and holds the play's cards that
+    // are not wild, so what the game's classifiers ask of those cards must already hold.
+    std::array<int, 16> perFace{};
+    int faces = 0;
+    int mostOfAFace = 0;
+    bool joker = false;
+    unsigned colors = 0;
+    for (const int card : cards) {
+        if (IsWildCard(card))
+            continue;
+        int& count = perFace[GetCardValue(card)];
+        faces += count == 0 ? 1 : 0;
+        mostOfAFace = std::max(mostOfAFace, ++count);
+        joker = joker || GetCardColor(card) == CardColor_Joker;
+        colors |= 1u << (GetCardColor(card) >> 4);
+    }
+    const int size = cards.size();
+    const bool oneColor = (colors & (colors - 1)) == 0;
+    switch (type) {
+        case CardType_Single:
+            return size == 1;
+        case CardType_Double:
+            return size == 2 && faces <= 1;
+        case CardType_Triple:
+            return size == 3 && faces <= 1;
+        case CardType_Bomb:
+            return size >= 4 && faces <= 1;
+        case CardType_TriplePlus2:
+            return size == 5 && faces <= 2;
+        case CardType_SingleLink:
+            return size == 5 && mostOfAFace <= 1 && !joker;
+        case CardType_Quarte:
+            return size == 5 && mostOfAFace <= 1 && !joker && oneColor;
+        case CardType_DoubleLink:
+            return size == 6 && mostOfAFace <= 2 && !joker;
+        case CardType_TripleLink:
+            return size == 6 && faces <= 2 && !joker;
+        default:
+            return true;
+    }
 }
 
 CardType CMorveltCardAnalyse::ClassifyWild(const CCardList& cards) {
@@ -157,6 +226,9 @@ CardType CMorveltCardAnalyse::ResolveWildCards(const CCardList& cards,
         trial = cards;
         trial.RemoveCards(wildIds, 1);
         trial.push_back(candidate);
+        // Only the wanted type is taken here; a candidate that cannot lead to it is skipped.
+        if (wanted != CardType_Invalid && !MayResolveAs(trial, wanted))
+            continue;
         SortByLogicValue(trial);
         CardType type;
         resolved.clear();

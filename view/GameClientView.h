@@ -21,6 +21,7 @@
 #include "platform/frame/GameFrameView.h"
 #include "platform/frame/ShowView.h"
 #include "platform/frame/ShowViewManager.h"
+#include "platform/graphics/DrawListDC.h"
 #include "platform/graphics/SkinImage.h"
 #include "platform/system/Markup.h"
 #include "platform/system/Types.h"
@@ -270,8 +271,9 @@ public:
     // What the last frame left in the back buffer and the window, so that the next one restores
     // and copies only what changed.
     struct LastFrame {
-        std::uint64_t buffer = 0;  // the back buffer's generation; 0: it holds no frame
-        std::vector<CRect> drawn;  // where the layers drew over the background
+        std::uint64_t buffer = 0;            // the back buffer's generation; 0: it holds no frame
+        std::uint64_t background = 0;        // the cached background's stamp
+        std::vector<platform::FrameOp> ops;  // what the layers drew over the background
         const platform::Surface* window = nullptr;
         std::uint64_t windowGeneration = 0;
         CPoint shake;
@@ -344,6 +346,8 @@ private:
     CMorveltCardControl* CardControlByID(UINT nID);
 
     // Drawing steps, each into the back buffer.
+    // Every layer over the background, in their order (steps 3 to 21 of a paint).
+    void DrawLayers(CDC* pDC, int bw, int bh);
     // The cached background into the back buffer: whole, or only over `areas` when given.
     void DrawBackground(CDC* pDC, int cx, int cy, const std::vector<CRect>* areas = nullptr);
     // The back buffer from the shake origin to the window: whole, or only over `areas`.

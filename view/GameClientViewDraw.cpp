@@ -1,7 +1,7 @@
 // Drawing the table: every layer composed into the back buffer in a fixed order, then copied to
-// the window from the shake origin. Frame after frame only what changed is touched: the
-// background comes back where the last frame's layers drew, and the window gets what the last
-// frame and this one drew.
+// the window from the shake origin. Frame after frame only what changed is touched: the layers
+// are listed first, and where the list differs from the last frame's the background comes back,
+// the layers are drawn again there alone, and only that is copied to the window.
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/graphics/DamageDC.h"
+#include "platform/graphics/DrawListDC.h"
+#include "platform/graphics/RasterDC.h"
 #include "rules/CardType.h"
 #include "view/GameClientView.h"
 #include "view/LegacyText.h"
@@ -112,77 +113,117 @@ void CGameClientView::DrawTableView(CDC* pDC, int nWidth, int nHeight) {
     const int bw = m_imgBackBuffer.GetWidth();
     const int bh = m_imgBackBuffer.GetHeight();
 
-    // The back buffer still holds the last frame when it is the same raster surface and the
-    // background is unchanged: then only where the layers drew gets the background back.
-    // A recording canvas changes no pixels, so after it the buffer holds nothing.
-    const platform::Surface& backSurface = std::as_const(m_imgBackBuffer).GetSurface();
+    // The back buffer still holds the last frame when it is the same raster surface over the
+    // same background. Then the layers are first only listed, and redrawn (over the background
+    // put back) only where the list differs from the last frame's. A recording canvas changes
+    // no pixels, so after it the buffer holds nothing.
+    platform::Surface& backSurface = m_imgBackBuffer.GetSurface();
     const bool raster = buffer->TargetSurface() == &backSurface;
-    const bool restorePart = raster && !m_bBackgroundStale && !m_imgBackground.IsNull() &&
-                             m_lastFrame.buffer == backSurface.Generation();
-    DrawBackground(buffer.get(), bw, bh, restorePart ? &m_lastFrame.drawn : nullptr);
+    const bool known =
+        raster && !m_bBackgroundStale && !m_imgBackground.IsNull() &&
+        m_lastFrame.buffer == backSurface.Generation() &&
+        m_lastFrame.background == std::as_const(m_imgBackground).GetSurface().Stamp();
+    if (!known)
+        DrawBackground(buffer.get(), bw, bh);
+    platform::DrawListDC list(*buffer, !known);
+    DrawLayers(&list, bw, bh);
+    std::vector<CRect> changed;
+    if (known) {
+        changed = platform::ChangedArea(m_lastFrame.ops, list.Ops());
+        if (!changed.empty()) {
+            DrawBackground(buffer.get(), bw, bh, &changed);
+            platform::RasterDC redraw(backSurface);
+            redraw.SetClip(changed);
+            DrawLayers(&redraw, bw, bh);
+        }
+    }
 
-    platform::DamageDC tracked(*buffer);
-    CDC* dc = &tracked;
+    // The window still shows the last frame when it is the same surface, seen from the same
+    // shake origin: then only what changed in the buffer is copied.
+    const platform::Surface* window = pDC->TargetSurface();
+    const bool copyPart = known && window != nullptr && window == m_lastFrame.window &&
+                          window->Generation() == m_lastFrame.windowGeneration &&
+                          m_ptShakeOrigin == m_lastFrame.shake &&
+                          CSize(nWidth, nHeight) == m_lastFrame.size;
+    CopyToWindow(pDC, nWidth, nHeight, copyPart ? &changed : nullptr);
+    if (copyPart) {
+        // The window shows the buffer from the shake origin: so much is new on the screen.
+        for (CRect& r : changed)
+            r.OffsetRect(-m_ptShakeOrigin.x, -m_ptShakeOrigin.y);
+        SetPaintedArea(std::move(changed));
+    }
+
+    m_lastFrame.buffer = raster ? backSurface.Generation() : 0;
+    m_lastFrame.background =
+        m_imgBackground.IsNull() ? 0 : std::as_const(m_imgBackground).GetSurface().Stamp();
+    m_lastFrame.ops = list.TakeOps();
+    m_lastFrame.window = window;
+    m_lastFrame.windowGeneration = window != nullptr ? window->Generation() : 0;
+    m_lastFrame.shake = m_ptShakeOrigin;
+    m_lastFrame.size = CSize(nWidth, nHeight);
+}
+
+void CGameClientView::DrawLayers(CDC* pDC, int bw, int bh) {
     if (!IsMatchTableMode(m_dwTableMode)) {
         PlacePlates();
-        m_ShowViewManager.OnEventRender(dc);
+        m_ShowViewManager.OnEventRender(pDC);
     }
     if (IsPelmoMode())
-        DrawPelmoLevelBoard(dc);
+        DrawPelmoLevelBoard(pDC);
     else
-        DrawLevelBoard(dc, bw, bh);
+        DrawLevelBoard(pDC, bw, bh);
 
     if (m_bPelmoBegin) {
-        m_imgStartShadow.Draw(dc);
-        m_ImagePelmoBegin.Draw(dc, m_ptPelmoBegin.x, m_ptPelmoBegin.y);
+        m_imgStartShadow.Draw(pDC);
+        m_ImagePelmoBegin.Draw(pDC, m_ptPelmoBegin.x, m_ptPelmoBegin.y);
     }
 
     if (m_bTVMode || m_bReplayMode) {
         for (int s = 0; s < GAME_PLAYER; ++s) {
-            m_UserCardControl[s].Draw(dc);
-            m_OutCardControl[s].Draw(dc);
+            m_UserCardControl[s].Draw(pDC);
+            m_OutCardControl[s].Draw(pDC);
         }
     } else {
-        m_HandCardControl.Draw(dc);
+        m_HandCardControl.Draw(pDC);
         for (int s = 0; s < GAME_PLAYER; ++s) {
             if (s != 2)
-                m_UserCardControl[s].Draw(dc);
-            m_OutCardControl[s].Draw(dc);
+                m_UserCardControl[s].Draw(pDC);
+            m_OutCardControl[s].Draw(pDC);
         }
     }
-    DrawCardTypeLabel(dc);
+    DrawCardTypeLabel(pDC);
     for (int s = 0; s < GAME_PLAYER; ++s)
-        DrawSeat(dc, s);
-    DrawShowCards(dc);
-    m_CartManager.Draw(dc);
+        DrawSeat(pDC, s);
+    DrawShowCards(pDC);
+    m_CartManager.Draw(pDC);
 
     if (const CCartData* seatChange = m_CartManager.Find(CARTID_CHANGE_SEAT);
         seatChange && seatChange->m_nState == CART_STATE_PLAYING &&
         m_cbChangeSeatIndex < kChangeSeatPoints) {
         const CPoint& pt = m_ptChangeSeat[m_cbChangeSeatIndex];
-        m_ImageChangeSeat.Draw(dc, pt.x + 89, pt.y + 105);
+        m_ImageChangeSeat.Draw(pDC, pt.x + 89, pt.y + 105);
     }
 
-    m_ButtonManager.DrawControls(dc);
+    m_ButtonManager.DrawControls(pDC);
 
     if (m_imgChouseCard.IsVisible()) {
         if (m_bChooseCardMove)
-            DrawChooseCardMove(dc);
-        m_ChooseCardControl.Draw(dc);
+            DrawChooseCardMove(pDC);
+        m_ChooseCardControl.Draw(pDC);
     }
     if (m_bShowTimes) {
-        m_ImageTimesSign.Draw(dc, m_ptUpTimesText.x, m_ptUpTimesText.y);
-        m_DigitTimes[1].Draw(dc, m_ptUpTimesText.x + 20, m_ptUpTimesText.y, m_cbTimes);
+        m_ImageTimesSign.Draw(pDC, m_ptUpTimesText.x, m_ptUpTimesText.y);
+        m_DigitTimes[1].Draw(pDC, m_ptUpTimesText.x + 20, m_ptUpTimesText.y, m_cbTimes);
     }
     if (m_bShowTip) {
-        DrawCentred(dc, m_ImageFirstOutTitle, bw);
-        DrawOutlineText(dc, m_strTipMessage, kWhite, Color(254, 0, 0, 0), bw / 2, m_ptTitle.y + 28,
+        DrawCentred(pDC, m_ImageFirstOutTitle, bw);
+        DrawOutlineText(pDC, m_strTipMessage, kWhite, Color(254, 0, 0, 0), bw / 2, m_ptTitle.y + 28,
                         kTipFace, 16, 0, 1, true);
     }
     if (m_cbTributePhase == 1 && m_cbTributeState[2] != 1)
-        DrawCentred(dc, m_ImageWaitPay, bw);
+        DrawCentred(pDC, m_ImageWaitPay, bw);
     if (m_cbTributePhase == 2 && m_cbTributeState[2] != 2)
-        DrawCentred(dc, m_ImageWaitReturn, bw);
+        DrawCentred(pDC, m_ImageWaitReturn, bw);
 
     for (int pair = 0; pair < 2; ++pair) {
         const WORD first = m_wTributePair[2 * pair];
@@ -190,55 +231,24 @@ void CGameClientView::DrawTableView(CDC* pDC, int nWidth, int nHeight) {
         if (first == 0xFFFF || second == 0xFFFF)
             continue;
         if (m_cbTributePhase == 1)
-            DrawTributeArrow(dc, first, second);
+            DrawTributeArrow(pDC, first, second);
         if (m_cbTributePhase == 2)
-            DrawTributeArrow(dc, second, first);
+            DrawTributeArrow(pDC, second, first);
     }
 
     if (m_wTipFlags & 2)
-        m_ImageMaxCard.Draw(dc, m_ptTip.x, m_ptTip.y);
+        m_ImageMaxCard.Draw(pDC, m_ptTip.x, m_ptTip.y);
     else if (m_wTipFlags & 1)
-        m_ImageMouseWheel.Draw(dc, m_ptTip.x, m_ptTip.y);
+        m_ImageMouseWheel.Draw(pDC, m_ptTip.x, m_ptTip.y);
     else if (m_wTipFlags & 4)
-        DrawCentred(dc, m_ImageTipsChangeChair, bw);
+        DrawCentred(pDC, m_ImageTipsChangeChair, bw);
 
     if (m_dwTrusteeMode == 1)
-        m_ImageTipsTrust.Draw(dc, m_ptTipsTrust.x, m_ptTipsTrust.y);
+        m_ImageTipsTrust.Draw(pDC, m_ptTipsTrust.x, m_ptTipsTrust.y);
     if (IsPelmoMode() && m_bShowNotice)
-        DrawOutlineText(dc, m_strTipMessage, kWhite, kBlack, bw / 2, m_ptNotice.y, kNameFace, 22, 1,
-                        1, true);
-    m_PanelManager.DrawControls(dc);
-
-    // The window still shows the last frame when it is the same surface, seen from the same
-    // shake origin: then only what the last frame and this one drew changed.
-    const platform::Surface* window = pDC->TargetSurface();
-    const bool copyPart = restorePart && window != nullptr && window == m_lastFrame.window &&
-                          window->Generation() == m_lastFrame.windowGeneration &&
-                          m_ptShakeOrigin == m_lastFrame.shake &&
-                          CSize(nWidth, nHeight) == m_lastFrame.size;
-    std::vector<CRect> changed;
-    if (copyPart) {
-        changed = m_lastFrame.drawn;
-        for (const CRect& r : tracked.Damage())
-            platform::AddDamage(changed, r, CSize(bw, bh));
-    }
-    CopyToWindow(pDC, nWidth, nHeight, copyPart ? &changed : nullptr);
-    if (copyPart) {
-        // The window shows the buffer from the shake origin: so much is new on the screen.
-        std::vector<CRect> onWindow;
-        for (CRect r : changed) {
-            r.OffsetRect(-m_ptShakeOrigin.x, -m_ptShakeOrigin.y);
-            onWindow.push_back(r);
-        }
-        SetPaintedArea(std::move(onWindow));
-    }
-
-    m_lastFrame.buffer = raster ? backSurface.Generation() : 0;
-    m_lastFrame.drawn = tracked.Damage();
-    m_lastFrame.window = window;
-    m_lastFrame.windowGeneration = window != nullptr ? window->Generation() : 0;
-    m_lastFrame.shake = m_ptShakeOrigin;
-    m_lastFrame.size = CSize(nWidth, nHeight);
+        DrawOutlineText(pDC, m_strTipMessage, kWhite, kBlack, bw / 2, m_ptNotice.y, kNameFace, 22,
+                        1, 1, true);
+    m_PanelManager.DrawControls(pDC);
 }
 
 void CGameClientView::CopyToWindow(CDC* pDC,

@@ -188,21 +188,35 @@ void CopyPixels(Surface& dst,
     }
 }
 
-bool BlendPixels(Surface& dst, const CRect& dstRect, const Surface& src, const CRect& srcRect) {
+bool IsBlendablePart(const Surface& src, const CRect& srcRect) {
     if (src.IsNull())
         return false;
     // 64-bit extents: a rectangle from an untrusted file may span more than an int.
     const long long sw = static_cast<long long>(srcRect.right) - srcRect.left;
     const long long sh = static_cast<long long>(srcRect.bottom) - srcRect.top;
-    if (srcRect.left < 0 || srcRect.top < 0 || sw < 0 || sh < 0 || srcRect.right > src.Width() ||
-        srcRect.bottom > src.Height())
+    return srcRect.left >= 0 && srcRect.top >= 0 && sw >= 0 && sh >= 0 &&
+           srcRect.right <= src.Width() && srcRect.bottom <= src.Height();
+}
+
+bool BlendPixels(Surface& dst, const CRect& dstRect, const Surface& src, const CRect& srcRect) {
+    return BlendPixels(dst, dstRect, src, srcRect, dst.Bounds());
+}
+
+bool BlendPixels(Surface& dst,
+                 const CRect& dstRect,
+                 const Surface& src,
+                 const CRect& srcRect,
+                 const CRect& clipTo) {
+    if (!IsBlendablePart(src, srcRect))
         return false;
+    const long long sw = static_cast<long long>(srcRect.right) - srcRect.left;
+    const long long sh = static_cast<long long>(srcRect.bottom) - srcRect.top;
     const long long dw = static_cast<long long>(dstRect.right) - dstRect.left;
     const long long dh = static_cast<long long>(dstRect.bottom) - dstRect.top;
     if (dst.IsNull() || sw == 0 || sh == 0 || dw <= 0 || dh <= 0)
         return true;
     CRect clip;
-    if (!clip.IntersectRect(dstRect, dst.Bounds()))
+    if (!clip.IntersectRect(dstRect, dst.Bounds()) || !clip.IntersectRect(clip, clipTo))
         return true;
 
     if (dw == sw && dh == sh) {

@@ -39,5 +39,13 @@ void CopyPixels(Surface& dst, int x, int y, int cx, int cy, const Surface& src, 
 // Blends the part srcRect of src, scaled to dstRect by nearest pixel, over dst (clipped to
 // dst). False, drawing nothing, when srcRect is not wholly inside src or src is empty.
 bool BlendPixels(Surface& dst, const CRect& dstRect, const Surface& src, const CRect& srcRect);
+// The same, drawing only the pixels inside clip: those get exactly what the whole blend gives.
+bool BlendPixels(Surface& dst,
+                 const CRect& dstRect,
+                 const Surface& src,
+                 const CRect& srcRect,
+                 const CRect& clip);
+// Whether a blend of the part srcRect of src draws (the rule of BlendPixels' result).
+bool IsBlendablePart(const Surface& src, const CRect& srcRect);
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 // The raster canvas: draws into a Surface with the pixel rules of CDC.
 
+#include <vector>
+
 #include "platform/graphics/DC.h"
 #include "platform/graphics/TextEngine.h"
 
@@ -21,13 +23,31 @@ public:
     std::unique_ptr<CDC> CreateCompatibleDC(Surface& target) override;
     const Surface* TargetSurface() const override { return &target_; }
 
+    // From now on every operation changes only the pixels inside these rectangles, which must
+    // not overlap (a pixel in two would be blended twice); inside them each pixel gets what
+    // the operation gives it unclipped. Canvases it creates are not clipped.
+    void SetClip(std::vector<CRect> rects);
+
     // Where DrawText puts the rasterised line of text drawn at (x, y).
     static CRect TextRect(const TextImage& image, TextAlign align, int x, int y);
 
     Surface& Target() { return target_; }
 
 private:
+    // Calls draw(part) for each part to draw in: the clip rectangles, or the whole target.
+    template <typename Draw>
+    void ForEachPart(Draw&& draw) const {
+        if (!clipped_) {
+            draw(target_.Bounds());
+            return;
+        }
+        for (const CRect& part : clip_)
+            draw(part);
+    }
+
     Surface& target_;
+    bool clipped_ = false;
+    std::vector<CRect> clip_;
 };
 
 }  // namespace platform

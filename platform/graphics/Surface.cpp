@@ -35,6 +35,8 @@ Surface::Surface(Surface&& other) noexcept
       height_(std::exchange(other.height_, 0)),
       stride_(std::exchange(other.stride_, 0)),
       generation_(std::exchange(other.generation_, 0)),
+      stamp_(std::exchange(other.stamp_, 0)),
+      touched_(std::exchange(other.touched_, false)),
       name_(std::move(other.name_)) {}
 
 Surface& Surface::operator=(Surface&& other) noexcept {
@@ -46,6 +48,8 @@ Surface& Surface::operator=(Surface&& other) noexcept {
         height_ = std::exchange(other.height_, 0);
         stride_ = std::exchange(other.stride_, 0);
         generation_ = std::exchange(other.generation_, 0);
+        stamp_ = std::exchange(other.stamp_, 0);
+        touched_ = std::exchange(other.touched_, false);
         name_ = std::move(other.name_);
     }
     return *this;
@@ -58,6 +62,8 @@ void Surface::Destroy() {
     pixels_ = nullptr;
     width_ = height_ = stride_ = 0;
     generation_ = 0;
+    stamp_ = 0;
+    touched_ = false;
 }
 
 bool Surface::Adopt(cairo_surface_t* s) {
@@ -74,7 +80,17 @@ bool Surface::Adopt(cairo_surface_t* s) {
     height_ = cairo_image_surface_get_height(s);
     stride_ = cairo_image_surface_get_stride(s) / static_cast<int>(sizeof(Pixel));
     generation_ = NextGeneration();
+    stamp_ = NextGeneration();
+    touched_ = false;
     return true;
+}
+
+std::uint64_t Surface::Stamp() const {
+    if (touched_ && surface_ != nullptr) {
+        stamp_ = NextGeneration();
+        touched_ = false;
+    }
+    return stamp_;
 }
 
 bool Surface::Create(int w, int h) {
@@ -92,6 +108,8 @@ bool Surface::Create(int w, int h) {
             static_cast<std::size_t>(stride_) * static_cast<std::size_t>(h) * sizeof(Pixel));
         cairo_surface_mark_dirty(surface_);
         generation_ = NextGeneration();
+        stamp_ = NextGeneration();
+        touched_ = false;
         return true;
     }
     // cairo hands out zeroed pixels: fully transparent.
@@ -125,6 +143,8 @@ void Surface::Fill(Pixel p) {
 }
 
 cairo_surface_t* Surface::Cairo() const {
+    // Whoever asks may draw with cairo.
+    touched_ = true;
     if (surface_ != nullptr)
         cairo_surface_mark_dirty(surface_);
     return surface_;
@@ -139,6 +159,7 @@ Surface Surface::Share(std::string name) const {
         shared.height_ = height_;
         shared.stride_ = stride_;
         shared.generation_ = generation_;
+        shared.stamp_ = Stamp();
     }
     shared.name_ = std::move(name);
     return shared;

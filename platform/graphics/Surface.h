@@ -45,8 +45,15 @@ public:
     // A new value whenever the surface gets new pixels (created, loaded, moved in); 0 when
     // empty. A drawer that keeps what it drew last time tells a fresh surface by it.
     std::uint64_t Generation() const { return generation_; }
+    // A value no other surface's pixels ever had, new whenever these pixels may have changed
+    // (written through Row, Fill or cairo since it was last asked for); 0 when empty. A drawer
+    // that compares what it drew frame after frame tells changed pictures by it.
+    std::uint64_t Stamp() const;
 
-    Pixel* Row(int y) { return pixels_ + static_cast<std::ptrdiff_t>(y) * stride_; }
+    Pixel* Row(int y) {
+        touched_ = true;
+        return pixels_ + static_cast<std::ptrdiff_t>(y) * stride_;
+    }
     const Pixel* Row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * stride_; }
     // The pixel at (x, y); 0 (transparent) outside the surface.
     Pixel At(int x, int y) const;
@@ -75,6 +82,8 @@ private:
     int height_ = 0;
     int stride_ = 0;
     std::uint64_t generation_ = 0;
+    mutable std::uint64_t stamp_ = 0;
+    mutable bool touched_ = false;  // written since stamp_ was handed out
     std::string name_;
 };
 

@@ -590,16 +590,45 @@ TEST(ViewRecomposeTest, EachFrameShowsWhatAWholeRecomposeDraws) {
              h.host.Advance(200);
          }},
         {"the sprite stopped", [&] { v.m_CartManager.StopAll(); }},
+        {"the clock ticks", [&] { h.frame.SetGameTimer(0, 1, 17); }},
+        {"a tribute card flies while shown cards stand: one stamp drawn three times",
+         [&] {
+             const WORD pairs[4] = {0, 2, 0xFFFF, 0xFFFF};
+             v.SetTributePairs(pairs);
+             v.SetTributeCard(0, 0x21);
+             v.SetTributePhase(1);
+             v.m_cbTributeTick = 20;
+             v.m_dwShowCard[0][1] = 0x3D;
+             v.m_dwShowCard[1][1] = 0x0C;
+         }},
+        {"the card flies on", [&] { v.m_cbTributeTick = 30; }},
+        {"the end panel over the table", [&] { tablescene::EndPanel(v); }},
+        {"the panel gone, the tribute over, the cards no longer shown",
+         [&] {
+             v.m_EndInfo.Show(false);
+             v.SetTributePhase(0);
+             v.m_dwShowCard[0][1] = v.m_dwShowCard[1][1] = 0xFFFFFFFF;
+         }},
+        {"the table shakes", [&] { v.m_ptShakeOrigin.Offset(-5, 0); }},
+        {"and comes back to rest", [&] { v.m_ptShakeOrigin.Offset(5, 0); }},
     };
     v.DrawTableView(&dc, kSize.cx, kSize.cy);
+    // A frame where nothing changed copies nothing to the window.
+    v.DrawTableView(&dc, kSize.cx, kSize.cy);
+    EXPECT_TRUE(v.GetPaintedArea().empty());
+    EXPECT_EQ(mismatches(), 0);
     for (const auto& [step, change] : steps) {
         change();
         v.DrawTableView(&dc, kSize.cx, kSize.cy);  // after the last frame, not a whole one
         EXPECT_EQ(mismatches(), 0) << step;
     }
-    // And the frames did take the short way: the layers cover far less than the table.
-    long long drawn = 0;
-    for (const CRect& r : v.m_lastFrame.drawn)
-        drawn += static_cast<long long>(r.Width()) * r.Height();
-    EXPECT_LT(drawn, static_cast<long long>(kSize.cx) * kSize.cy / 2);
+    // And a small change takes the short way: a clock tick copies little more than the clock.
+    h.frame.SetGameTimer(0, 1, 16);
+    v.DrawTableView(&dc, kSize.cx, kSize.cy);
+    long long painted = 0;
+    for (const CRect& r : v.GetPaintedArea())
+        painted += static_cast<long long>(r.Width()) * r.Height();
+    EXPECT_GT(painted, 0);
+    EXPECT_LT(painted, 100 * 100);
+    EXPECT_EQ(mismatches(), 0);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/graphics/Blend.h"
@@ -241,4 +242,51 @@ TEST(RasterBlend, EveryRowKernelFollowsThePerChannelRule) {
         for (int i = 0; i < n; ++i)
             ASSERT_EQ(out[i], want[i]) << name << " pixel " << i;
     }
+}
+
+// A clipped canvas gives each pixel inside its rectangles what the unclipped operations give it,
+// and leaves every other pixel alone: the table redraws a changed part this way.
+TEST(RasterClip, InsideTheClipEachPixelIsWhatTheWholeDrawingGivesAndOutsideItNothingChanges) {
+    const Surface start = Numbered(120, 90);
+    Surface picture(30, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            picture.Row(y)[x] = MakePixel(static_cast<BYTE>(x * 8), 0, 0, static_cast<BYTE>(x * 8));
+    platform::TextStyle text;
+    text.font = {"宋体", 16, true};
+    text.color = Color(255, 255, 255, 255);
+    text.outlined = true;
+    text.outline = Color(255, 0, 0, 0);
+    text.align = platform::TextAlign::Center;
+    const auto draw = [&](CDC& dc) {
+        dc.FillRect(CRect(-5, -5, 25, 20), Color(255, 10, 20, 30));
+        dc.BlendRect(CRect(20, 10, 70, 40), Color(100, 200, 0, 0));
+        dc.BitBlt(50, 30, 30, 20, picture, -3, 2);
+        dc.AlphaBlend(CRect(10, 40, 73, 85), picture, CRect(2, 1, 29, 19));  // scaled
+        dc.AlphaBlend(CRect(90, 60, 150, 100), picture, picture.Bounds());   // off the edge
+        dc.DrawText("牌局保存提示", text, 60, 5);
+    };
+    Surface whole = start.Clone();
+    RasterDC wholeDC(whole);
+    draw(wholeDC);
+
+    // Rectangles that cut through every operation, one off the canvas.
+    const std::vector<CRect> clip = {CRect(0, 0, 15, 50), CRect(15, 33, 64, 47),
+                                     CRect(70, 0, 101, 7), CRect(95, 55, 130, 95)};
+    Surface clipped = start.Clone();
+    RasterDC clippedDC(clipped);
+    clippedDC.SetClip(clip);
+    draw(clippedDC);
+    EXPECT_FALSE(clippedDC.AlphaBlend(CRect(0, 0, 5, 5), picture, CRect(25, 0, 35, 5)))
+        << "a clip keeps the result of a refused part";
+    int inside = 0;
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const bool in = std::any_of(clip.begin(), clip.end(),
+                                        [&](const CRect& r) { return r.PtInRect(CPoint(x, y)); });
+            inside += in;
+            ASSERT_EQ(clipped.At(x, y), in ? whole.At(x, y) : start.At(x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(inside, 1500);
 }
