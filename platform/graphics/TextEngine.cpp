@@ -26,6 +26,21 @@ void AppendKey(std::string& key, const void* data, std::size_t n) {
     key.append(static_cast<const char*>(data), n);
 }
 
+// The key of a measured line: the font and the text.
+std::string MeasureKey(std::string_view text, const Font& font) {
+    std::string key;
+    key.reserve(text.size() + font.face.size() + 16);
+    const int size = font.pixelSize;
+    const char bold = static_cast<char>(font.bold);
+    const std::size_t faceLen = font.face.size();
+    AppendKey(key, &size, sizeof size);
+    AppendKey(key, &bold, sizeof bold);
+    AppendKey(key, &faceLen, sizeof faceLen);
+    key += font.face;
+    key += text;
+    return key;
+}
+
 std::string CacheKey(std::string_view text, const TextStyle& st) {
     std::string key;
     key.reserve(text.size() + st.font.face.size() + 24);
@@ -57,6 +72,8 @@ struct TextEngine::Impl {
     using Entry = std::pair<std::string, std::shared_ptr<const TextImage>>;
     std::list<Entry> lru;  // most recently used first
     std::unordered_map<std::string_view, std::list<Entry>::iterator> index;
+    // Sizes of measured lines: the table measures its name lines at every paint.
+    std::unordered_map<std::string, CSize> measured;
 
     Impl() {
         fontMap = pango_cairo_font_map_new();
@@ -140,10 +157,18 @@ TextEngine::~TextEngine() = default;
 
 CSize TextEngine::Measure(std::string_view text, const Font& font) {
     std::lock_guard lock(impl_->mutex);
+    std::string key = MeasureKey(text, font);
+    if (auto it = impl_->measured.find(key); it != impl_->measured.end())
+        return it->second;
     impl_->SetUp(text, font);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(impl_->layout, nullptr, &logical);
-    return {logical.width, logical.height};
+    const CSize size(logical.width, logical.height);
+    // Bounded: texts from other players keep coming; the ones still drawn are measured again.
+    if (impl_->measured.size() >= kCacheSize)
+        impl_->measured.clear();
+    impl_->measured.emplace(std::move(key), size);
+    return size;
 }
 
 std::shared_ptr<const TextImage> TextEngine::Render(std::string_view text, const TextStyle& style) {

@@ -31,7 +31,8 @@ public:
     // The rasterised line; the alignment of the style is not applied.
     std::shared_ptr<const TextImage> Render(std::string_view text, const TextStyle& style);
 
-    // Lines kept rasterised; the oldest go first when more are drawn.
+    // Lines kept rasterised (the oldest go first when more are drawn), and lines kept measured
+    // (all forgotten when more are measured).
     static constexpr std::size_t kCacheSize = 256;
 
 private:

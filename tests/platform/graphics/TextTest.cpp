@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <vector>
+
 #include "platform/graphics/Font.h"
 #include "platform/graphics/RasterDC.h"
 
@@ -146,4 +148,19 @@ TEST(RasterText, InvalidUtf8IsDrawnWithReplacementCharacters) {
     const std::string bad = "ab\xff\xfe";  // e.g. a name that reached us in another encoding
     EXPECT_GT(dc.MeasureText(bad, font).cx, dc.MeasureText("ab", font).cx);
     EXPECT_FALSE(InkBox(Draw(Style(true), 0, 0, bad.c_str())).IsRectEmpty());
+}
+
+// Measures are kept: asking again, in any order, gives each font's own size.
+TEST(RasterText, MeasuresKeptForOneFontAreNotTakenForAnother) {
+    Surface one(1, 1);
+    RasterDC dc(one);
+    const std::vector<platform::Font> fonts = {
+        {"宋体", 12, false}, {"宋体", 12, true}, {"宋体", 24, false}, {"微软雅黑", 12, false}};
+    std::vector<CSize> first;
+    for (const platform::Font& font : fonts)
+        first.push_back(dc.MeasureText("WWW 中文", font));
+    EXPECT_GT(first[2].cx, first[0].cx) << "a larger size is wider";
+    for (std::size_t i = fonts.size(); i-- > 0;)
+        EXPECT_EQ(dc.MeasureText("WWW 中文", fonts[i]), first[i]) << i;
+    EXPECT_NE(dc.MeasureText("WWW 中", fonts[0]), first[0]) << "another text";
 }
