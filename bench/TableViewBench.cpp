@@ -1,8 +1,9 @@
 // DrawTableView recomposing a busy table (names, four hands, played cards, marks, level board,
-// clock and buttons, with the built pictures) at three window sizes, warm (nothing changed: the
-// layers are listed and compared with the last frame, nothing is redrawn), after a clock tick
-// (one digit changed) and after a play (the hand and the played cards changed, so their card
-// caches are rebuilt), each beside a memcpy of the view's back buffer in the same run.
+// clock and buttons, with the built pictures) at three window sizes: warm (nothing changed: the
+// layers are listed and compared with the last frame, nothing is redrawn), whole (everything
+// redrawn, as after a layout), after a clock tick (one digit changed) and after a play (the hand
+// and the played cards changed, so their card caches are rebuilt), each beside a memcpy of the
+// view's back buffer in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -155,6 +156,8 @@ int PrintTableViewSummary() {
             benchtiming::PrintRow(name, ms, memcpyMs, aim);
         };
         row("warm", "2x", [] {});
+        // What a frame costs that redraws everything, as the first after a layout does.
+        row("whole", "-", [&] { table.view.m_lastFrame = {}; });
         row("clock_tick", "2x", [&] { table.Tick(); });
         if (size == CSize(1280, 800))
             row("after_play", "3x", [&] { table.Play(); });

@@ -99,10 +99,9 @@ bool CGameClientDlg::InitGameFrame() {
     SetIcon(icon, true);
     SetIcon(icon, false);
 
-    // 4-6: sound and the looping music.
+    // 4-6: sound and the looping music, opened once the first frame is shown (StartSound):
+    // opening the device can take longer than everything else before that frame.
     m_strSoundPath = platform::JoinPath(m_GameClientView.GetConfigFolder(), "sound\\");
-    InitSound();
-    m_hBackMusic = m_SoundPlayer.OpenLoop(kBackMusicFile);
 
     // 7: the options.
     m_GameOption.SetConfigFolder(m_GameClientView.GetConfigFolder());
@@ -119,10 +118,9 @@ bool CGameClientDlg::InitGameFrame() {
     if (m_GameOption.m_cbCurrentMode == 0)
         m_cbSortType = m_GameOption.m_cbCurCardRule;
 
-    // 8-10: the remembered layout, the seat direction, the music.
+    // 8-10: the remembered layout, the seat direction (the music: StartSound).
     OnChangeMode(m_GameOption.m_cbCurrentMode, 0);
     m_GameClientView.SetSeatDirection(m_GameOption.m_wDirectionMode);
-    PlayBackMusic();
 
     // 11-13: seats, engines, warnings.
     for (WORD i = 0; i < 4; ++i)
@@ -136,6 +134,10 @@ bool CGameClientDlg::InitGameFrame() {
     m_GameClientView.ApplyCommandLine(app != nullptr ? app->m_lpCmdLine : "");
     ApplyReplayCommandLine();
     return true;
+}
+
+void CGameClientDlg::OnFirstFrameShown() {
+    StartSound();
 }
 
 void CGameClientDlg::ApplyReplayCommandLine() {

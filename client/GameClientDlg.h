@@ -91,6 +91,8 @@ public:
 
     // ---- Frame overrides ----------------------------------------------------------------
     bool InitGameFrame() override;
+    // The sound device and the music start once the table's first frame is shown.
+    void OnFirstFrameShown() override;
     void ResetGameFrame() override;
     bool CanLeaveWithoutFlee() override;
     void OnGameOption() override;
@@ -138,6 +140,9 @@ public:
     void ShowPelmoIntroduction();
 
     // Sound.
+    // Opens the sound device and the looping music, and starts the music when it is on; once,
+    // at the first frame or at the first sound asked for before it.
+    void StartSound();
     void InitSound();
     void PlayGameSound(DWORD dwSoundID, WORD wChairID = INVALID_CHAIR);
     void PlayOutCardSound(CardType previousType, WORD wChairID);
@@ -637,6 +642,8 @@ private:
     DWORD m_dwTableMode = TABLE_MODE_NORMAL;
     DWORD m_dwTableMode2 = 0;
     std::string m_strSoundPath;
+    // Start-up: whether StartSound has run.
+    bool m_bSoundStarted = false;
     platform::AudioStream m_hBackMusic = 0;
     platform::AudioStream m_hSound = 0;
     // Opens each sound and frees the finished ones; the draws of the random call-outs.

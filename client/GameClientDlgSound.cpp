@@ -8,6 +8,15 @@
 #include "client/SoundNames.h"
 #include "platform/frame/UserData.h"
 
+void CGameClientDlg::StartSound() {
+    if (m_bSoundStarted)
+        return;
+    m_bSoundStarted = true;
+    InitSound();
+    m_hBackMusic = m_SoundPlayer.OpenLoop(kBackMusicFile);
+    PlayBackMusic();
+}
+
 void CGameClientDlg::InitSound() {
     // A missing device is said once in the log by the back end; the table runs silent.
     static_cast<void>(m_pAudio->Init());
@@ -44,6 +53,7 @@ SoundContext CGameClientDlg::GetSoundContext(DWORD dwSoundID, WORD wChairID) {
 }
 
 void CGameClientDlg::PlayGameSound(DWORD dwSoundID, WORD wChairID) {
+    StartSound();
     const SoundFiles files = GameSoundFiles(dwSoundID, GetSoundContext(dwSoundID, wChairID));
     if (m_bVoiceOn != 0 && !files.voice.empty())
         m_hSound = m_SoundPlayer.Play(files.voice);
@@ -62,6 +72,7 @@ void CGameClientDlg::PlayOutCardSound(CardType previousType, WORD wChairID) {
 }
 
 void CGameClientDlg::PlayBackMusic() {
+    StartSound();
     if (m_bMusicOn != 0 && m_hBackMusic != 0 && !m_pAudio->IsPlaying(m_hBackMusic))
         static_cast<void>(m_pAudio->Play(m_hBackMusic));
 }

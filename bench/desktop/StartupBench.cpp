@@ -1,8 +1,8 @@
-// Start-up to the first frame on the desktop: the table through the program's runner
-// (RunGameFrameApp, the real table view with the built pictures) against a bare GTK window of
-// the same size, each started as a fresh process of this program, alternately. Each child also
-// reports its resident memory at the first frame and how often its main loop wakes up in a
-// second of idling (two seconds later) while nothing plays.
+// Start-up to the first frame on the desktop: the program's game dialog (sound, options, layout,
+// sprites, the table view with the built pictures) through its runner (RunGameFrameApp),
+// against a bare GTK window of the same size, each started as a fresh process of this program,
+// alternately. Each child also reports its resident memory at the first frame and how often its
+// main loop wakes up in a second of idling (two seconds later) while nothing plays.
 //
 //   morvelt_desktop_bench [Google Benchmark flags]   the start-up benchmarks
 //   morvelt_desktop_bench --summary                  the rows beside their baselines
@@ -25,11 +25,12 @@
 #include <vector>
 
 #include "bench/BenchTiming.h"
+#include "client/GameClientApp.h"
+#include "client/GameClientDlg.h"
 #include "platform/frame/GameFrameApp.h"
 #include "platform/gtk/GameFrameRunner.h"
 #include "platform/gtk/GtkHost.h"
 #include "platform/windowing/Host.h"
-#include "view/GameClientView.h"
 
 extern char** environ;
 
@@ -135,22 +136,25 @@ int BareChild() {
     return 0;
 }
 
-// The table's dialog: its view is watched from the moment its window exists.
-class TableDialog : public CGameFrameDlg {
+// The program's own game dialog, made as its application object makes it (with the sound
+// device), its view watched from the moment its window exists.
+class TableDialog : public CGameClientDlg {
 public:
-    TableDialog() : CGameFrameDlg(&view) { view.SetConfigFolder(MORVELT_RESOURCE_DIR); }
-    bool InitGameFrame() override {
-        auto& host = static_cast<platform::GtkHost&>(platform::Host::Current());
-        ReportAfterFirstDraw(host.DrawingArea(view));
-        return true;
+    explicit TableDialog(std::unique_ptr<platform::AudioService> audio)
+        : CGameClientDlg(std::move(audio)) {
+        GetView().SetConfigFolder(MORVELT_RESOURCE_DIR);
     }
-    bool CanLeaveWithoutFlee() override { return true; }
-    CGameClientView view;
+    bool InitGameFrame() override {
+        const bool ready = CGameClientDlg::InitGameFrame();
+        auto& host = static_cast<platform::GtkHost&>(platform::Host::Current());
+        ReportAfterFirstDraw(host.DrawingArea(GetView()));
+        return ready;
+    }
 };
 
-class TableApp : public CGameFrameApp {
+class TableApp : public CGameClientApp {
 public:
-    CGameFrameDlg* CreateGameFrameDlg() override { return new TableDialog; }
+    CGameFrameDlg* CreateGameFrameDlg() override { return new TableDialog(CreateAudio()); }
     CRect InitialWindowRect() const override { return CRect(0, 0, kWidth, kHeight); }
 };
 

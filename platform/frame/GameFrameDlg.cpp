@@ -184,6 +184,9 @@ LRESULT CGameFrameDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             return CWnd::WindowProc(msg, wParam, lParam);
+        case WM_FRAME_FIRST_FRAME:
+            OnFirstFrameShown();
+            return 0;
         case WM_CLOSE:
             if (m_pFrame != nullptr) {
                 m_pFrame->OnCloseRequested();

@@ -91,6 +91,9 @@ public:
 
     // Overrides the frame calls.
     virtual bool InitGameFrame() { return true; }
+    // Once, when the view's first frame is on the screen: start-up work that frame does not
+    // need.
+    virtual void OnFirstFrameShown() {}
     virtual void ResetGameFrame() {}
     virtual bool CanLeaveWithoutFlee() { return true; }
     virtual void OnGameOption() {}
@@ -115,9 +118,10 @@ public:
     virtual void OnEventInitSign() {}
 
     // WM_SIZE keeps the view filling the client area; WM_COMMAND IDM_GAME_OPTION calls
-    // OnGameOption; WM_CLOSE goes to the frame, which decides (with CanLeaveWithoutFlee, asking
-    // the player to confirm a close that counts as fleeing) and closes the table. A dialog
-    // overriding WindowProc passes what it does not handle here.
+    // OnGameOption; WM_FRAME_FIRST_FRAME from the view calls OnFirstFrameShown; WM_CLOSE goes to
+    // the frame, which decides (with CanLeaveWithoutFlee, asking the player to confirm a close that
+    // counts as fleeing) and closes the table. A dialog overriding WindowProc passes what it does
+    // not handle here.
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 protected:

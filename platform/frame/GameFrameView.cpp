@@ -63,6 +63,9 @@ LRESULT CGameFrameView::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
                 const CRect rc = GetClientRect();
                 DrawTableView(dc, rc.Width(), rc.Height());
             }
+            // Posted, so that it runs once this paint is presented.
+            if (!m_firstFramePosted && GetParent() != nullptr)
+                m_firstFramePosted = GetParent()->PostMessage(WM_FRAME_FIRST_FRAME, 0, 0);
             return 0;
         }
         case WM_LBUTTONDOWN:

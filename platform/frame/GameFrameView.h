@@ -1,7 +1,8 @@
 #pragma once
 // The base of the table view: a child window of the game dialog. It calls LayoutTableView on
 // every resize and DrawTableView on every paint, and asks for repaints with UpdateGameView, which
-// any thread may call: from another thread the request is posted to the UI thread.
+// any thread may call: from another thread the request is posted to the UI thread. After its
+// first paint it posts WM_FRAME_FIRST_FRAME to its parent.
 
 #include <atomic>
 #include <string>
@@ -18,6 +19,9 @@ class FrameServices;
 
 // Posted to the view by UpdateGameView from a thread other than the UI thread.
 constexpr UINT WM_FRAME_UPDATE_VIEW = 0x8001;
+// Posted by the view to its parent once its first paint is done: it runs once that frame is on
+// the screen (CGameFrameDlg::OnFirstFrameShown).
+constexpr UINT WM_FRAME_FIRST_FRAME = 0x8002;
 
 class CGameFrameView : public CWnd {
 public:
@@ -65,4 +69,5 @@ private:
     std::thread::id m_uiThread;
     std::atomic<bool> m_postedRepaint{false};
     std::size_t m_repaints = 0;
+    bool m_firstFramePosted = false;
 };

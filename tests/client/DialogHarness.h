@@ -142,10 +142,12 @@ struct GameClientDlgTestAccess {
 
 class DialogHarness {
 public:
-    // me: the local platform chair (0xFFFF: a frame that knows no local user).
+    // me: the local platform chair (0xFFFF: a frame that knows no local user). firstFrame:
+    // the table's first frame is painted and shown (else the test shows it).
     explicit DialogHarness(WORD me = 1,
                            bool watcher = false,
-                           const std::string& options = kSandboxOptions) {
+                           const std::string& options = kSandboxOptions,
+                           bool firstFrame = true) {
         for (const char* name :
              {"viewConfig.xml", "viewConfig_varlo.xml", "viewConfig_Pelmo.xml", "cartConfig.xml"}) {
             std::filesystem::copy_file(std::filesystem::path(MORVELT_RESOURCE_DIR) / name,
@@ -160,6 +162,11 @@ public:
         if (me < GAME_PLAYER)
             frame.SeatFourPlayers(me, watcher);
         opened = frame.Open(*dialog);
+        // The first frame, as the desktop host shows it: the sound starts after it.
+        if (firstFrame) {
+            host.PaintNow();
+            host.DrainPosted();
+        }
         frame.ClearRecords();
         ClearLog();
     }

@@ -194,4 +194,41 @@ TEST_F(GameClientDlgSoundTest, MusicPlaysOnlyWhenOnAndStopped) {
     EXPECT_EQ(t.audio->Find(music)->plays, 2);
 }
 
+// The sound device opens once the table's first frame is shown, and then only.
+TEST(GameClientDlgSoundStartTest, TheDeviceAndTheMusicStartAfterTheFirstFrame) {
+    std::string options = kSandboxOptions;
+    const std::string off = "<BGM Value=\"0\"/>";
+    options.replace(options.find(off), off.size(), "<BGM Value=\"1\"/>");
+    DialogHarness t(1, false, options, /*firstFrame=*/false);
+    ASSERT_TRUE(t.opened);
+    EXPECT_EQ(t.audio->InitCount(), 0);
+    EXPECT_EQ(t.dialog->GetBackMusic(), 0u);
+    t.host.PaintNow();
+    EXPECT_EQ(t.audio->InitCount(), 0);
+    t.host.DrainPosted();
+    EXPECT_EQ(t.audio->InitCount(), 1);
+    const platform::AudioStream music = t.dialog->GetBackMusic();
+    ASSERT_NE(music, 0u);
+    EXPECT_TRUE(t.audio->IsPlaying(music));
+
+    t.dialog->GetView().UpdateGameView();
+    t.host.PaintNow();
+    t.host.DrainPosted();
+    EXPECT_EQ(t.audio->InitCount(), 1);
+    EXPECT_EQ(t.dialog->GetBackMusic(), music);
+}
+
+// A sound asked for before that frame opens the device itself and is heard.
+TEST(GameClientDlgSoundStartTest, ASoundBeforeTheFirstFrameStillPlays) {
+    DialogHarness t(1, false, kSandboxOptions, /*firstFrame=*/false);
+    ASSERT_TRUE(t.opened);
+    Access::SetSoundOptions(*t.dialog, true, true, false);
+    t.dialog->PlayGameSound(SOUND_WIN, 0);
+    EXPECT_EQ(t.audio->InitCount(), 1);
+    EXPECT_FALSE(t.audio->Played().empty());
+    t.host.PaintNow();
+    t.host.DrainPosted();
+    EXPECT_EQ(t.audio->InitCount(), 1);
+}
+
 }  // namespace

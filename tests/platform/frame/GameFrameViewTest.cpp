@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/frame/GameFrameDlg.h"
 #include "platform/frame/ShowView.h"
 #include "platform/frame/ShowViewManager.h"
 #include "platform/graphics/RecordingDC.h"
@@ -61,6 +62,48 @@ TEST(GameFrameViewTest, ShowViewsDrawAPlateWhereAUserSits) {
     }
     // Me at chair 3: view chair 0 is chair 1 (empty); view chair 3 has no plate.
     EXPECT_EQ(plates, (std::vector<int>{100, 200}));
+}
+
+// The dialog hears of the view's first frame once, after that paint has run, never before it.
+class FirstFrameDialog : public CGameFrameDlg {
+public:
+    FirstFrameDialog() : CGameFrameDlg(&view) {}
+    void OnFirstFrameShown() override {
+        ++shown;
+        paintsWhenShown = paints;
+    }
+    class CountingView : public CGameFrameView {
+    public:
+        explicit CountingView(FirstFrameDialog& owner) : m_owner(owner) {}
+        void DrawTableView(CDC*, int, int) override { ++m_owner.paints; }
+
+    private:
+        FirstFrameDialog& m_owner;
+    };
+    int shown = 0;
+    int paints = 0;
+    int paintsWhenShown = -1;
+    CountingView view{*this};
+};
+
+TEST(GameFrameViewTest, TheDialogHearsOfTheFirstFrameOnceAfterItIsPainted) {
+    HeadlessHost host;
+    FakeGameFrame frame;
+    FirstFrameDialog dialog;
+    ASSERT_TRUE(frame.Open(dialog));
+    host.DrainPosted();
+    EXPECT_EQ(dialog.shown, 0) << "nothing painted yet";
+    ASSERT_GT(host.PaintNow(), 0u);
+    EXPECT_EQ(dialog.shown, 0) << "posted: it runs once the paint is presented";
+    host.DrainPosted();
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_EQ(dialog.paintsWhenShown, 1);
+
+    dialog.view.UpdateGameView();
+    host.PaintNow();
+    host.DrainPosted();
+    EXPECT_EQ(dialog.paints, 2);
+    EXPECT_EQ(dialog.shown, 1);
 }
 
 }  // namespace
