@@ -6,8 +6,13 @@
 // Each stored play also carries its form once shown (sorted by logic value), interned: most
 // plays of a trial hold no substitute, so their shown form is known before the trial is merged,
 // and a form already met in one merge need not be looked up again in it.
+//
+// The plays of all trials are kept one after another in two lists, so storing a trial costs
+// no allocation of its own beyond its entry in the table of trials. The lists keep their room
+// from one search to the next (about a megabyte for a full hand with two wild cards).
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -20,13 +25,16 @@ public:
         std::uint64_t cards[2];  // bit id set for each card's deck id
         bool unsure;             // a card outside the deck ids: never take the quick path
     };
+    // The plays of one trial, valid until the memo is next searched, stored to or cleared.
     struct Leaf {
-        CCardListArray plays;     // as the trial's search found them
-        std::vector<Play> index;  // one per play
+        std::span<const CCardList> plays;  // as the trial's search found them
+        std::span<const Play> index;       // one per play
     };
 
     void Clear() {
         m_found.clear();
+        m_plays.clear();
+        m_index.clear();
         m_formIds.clear();
         m_playForms.clear();
         m_forms.clear();
@@ -36,17 +44,17 @@ public:
     }
 
     // The plays found for trial, or nullptr when it was not searched yet.
-    const Leaf* Find(const CCardList& trial) const {
+    const Leaf* Find(const CCardList& trial) {
         const auto it = m_found.find(trial);
-        return it == m_found.end() ? nullptr : &it->second;
+        return it == m_found.end() ? nullptr : View(it->second);
     }
 
-    // Stores the trial's plays; sorted(i) is play i sorted by logic value and hashOf its hash.
+    // Stores the trial's plays (moved out of plays); sorted(i) is play i sorted by logic value
+    // and hashOf its hash.
     template <typename Sorted, typename HashOf>
-    const Leaf& Store(const CCardList& trial, CCardListArray plays, Sorted sorted, HashOf hashOf) {
-        Leaf leaf;
-        leaf.index.reserve(plays.size());
-        for (const CCardList& play : plays) {
+    const Leaf* Store(const CCardList& trial, CCardListArray& plays, Sorted sorted, HashOf hashOf) {
+        const Stored stored{m_plays.size(), plays.size()};
+        for (CCardList& play : plays) {
             Play entry{0, {0, 0}, false};
             for (const int card : play) {
                 const int id = GetCardId(card);
@@ -56,10 +64,11 @@ public:
                     entry.unsure = true;
             }
             entry.form = FormOf(play, sorted, hashOf);
-            leaf.index.push_back(entry);
+            m_index.push_back(entry);
+            m_plays.push_back(std::move(play));
         }
-        leaf.plays = std::move(plays);
-        return m_found.insert_or_assign(trial, std::move(leaf)).first->second;
+        m_found.emplace(trial, stored);
+        return View(stored);
     }
 
     // True when the play may hold card (always for a play with a card outside the deck ids).
@@ -79,6 +88,17 @@ public:
     void Mark(int form, std::uint32_t epoch) { m_stamps[static_cast<size_t>(form)] = epoch; }
 
 private:
+    struct Stored {
+        size_t first;  // position of the trial's first play in m_plays and m_index
+        size_t count;
+    };
+
+    const Leaf* View(const Stored& stored) {
+        m_view.plays = {m_plays.data() + stored.first, stored.count};
+        m_view.index = {m_index.data() + stored.first, stored.count};
+        return &m_view;
+    }
+
     // The interned form of play. Most plays recur in trial after trial as the same cards in
     // the same order, so the form is first looked up by the play as found.
     template <typename Sorted, typename HashOf>
@@ -110,7 +130,10 @@ private:
             return static_cast<size_t>(h ^ (h >> 29));
         }
     };
-    std::unordered_map<CCardList, Leaf, Hash> m_found;
+    std::unordered_map<CCardList, Stored, Hash> m_found;
+    std::vector<CCardList> m_plays;  // the plays of every stored trial, trial after trial
+    std::vector<Play> m_index;       // one per play of m_plays
+    Leaf m_view;                     // the trial last found or stored
     std::unordered_map<CCardList, int, Hash> m_formIds;
     std::unordered_map<CCardList, int, Hash> m_playForms;  // plays as found, to their forms
     std::vector<CCardList> m_forms;

@@ -246,6 +246,7 @@ private:
     bool m_hintTurnSearchable = false;
     CCardList m_hintTurn;
     HintLeafMemo m_hintLeaves;
+    CCardListArray m_hintTrialPlays;  // the plays of the trial being searched for the memo
     // The logic values of every byte for the level m_logicLevel, by the two working flags.
     mutable std::array<std::array<std::array<BYTE, 256>, 2>, 2> m_logicTables{};
     mutable int m_logicLevel = -1;

@@ -110,13 +110,15 @@ const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(const CCardList&
     // not depend on how many plays the list held before: the same trial is searched once.
     const HintLeafMemo::Leaf* found = m_hintLeaves.Find(trial);
     if (found == nullptr) {
-        CCardListArray plays;
+        // The trial's search does not nest (no wild cards), so one list serves every trial.
+        CCardListArray& plays = m_hintTrialPlays;
+        plays.clear();
         SearchStages(trial, plays, turn, turnType, max, all, 0);
         if (plays.size() >= max)
             return nullptr;
         CCardList form;
-        found = &m_hintLeaves.Store(
-            trial, std::move(plays),
+        found = m_hintLeaves.Store(
+            trial, plays,
             [&](const CCardList& play) {
                 form = play;
                 SortByLogicValue(form);
