@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 
 namespace {
@@ -78,9 +79,14 @@ void CMorveltCardAnalyse::GetWildReplacements(const CCardList& cards, CCardList&
     for (const int card : cards) {
         if (GetCardByte(card) > CardColor_Joker)
             continue;
-        add(card);
-        add(card + NextFaceStep);
-        add(card - NextFaceStep);
+        // A card from outside (a scene or a replay) may hold any value: a neighbour past the
+        // int range is no card.
+        for (const std::int64_t step :
+             {std::int64_t{0}, std::int64_t{NextFaceStep}, -std::int64_t{NextFaceStep}}) {
+            const std::int64_t next = card + step;
+            if (next >= INT_MIN && next <= INT_MAX)
+                add(static_cast<int>(next));
+        }
     }
     SortByLogicValue(out);
 }

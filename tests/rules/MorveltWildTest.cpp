@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "rules/CardTestHelpers.h"
 #include "rules/MorveltCardAnalyse.h"
@@ -62,6 +63,14 @@ TEST_F(WildCards, ReplacementsAreDeckNeighboursWithoutTheWildOrJokers) {
     EXPECT_EQ(Texts(candidates), "CA SK SQ D4 D3 C2");
     for (const int card : candidates)
         EXPECT_TRUE(engine.IsDeckCard(card));
+
+    // Values at the ends of the int range (a scene's card words are not checked before a
+    // play is arranged) have no neighbours, nor does the classification overflow.
+    candidates.clear();
+    const CCardList extremes{INT_MIN, INT_MAX & ~0xFF, Cards("H7")[0]};
+    engine.GetWildReplacements(extremes, candidates);
+    EXPECT_EQ(Texts(candidates), "H8 H6");
+    EXPECT_EQ(engine.ClassifyWild(extremes), CardType_Invalid);
 }
 
 TEST_F(WildCards, ClassifyWild) {
