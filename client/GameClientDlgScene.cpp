@@ -24,7 +24,7 @@ constexpr BYTE HistoryNameWidth = 10;
 constexpr WORD ReadyAtOnceGenre = 0x0004;
 constexpr UINT IdleCloseSeconds = 60;
 // Every seat shows 27 cards left during both tribute phases.
-constexpr std::array<BYTE, 4> FullHandCounts = {27, 27, 27, 27};
+constexpr std::array<BYTE, GAME_PLAYER> FullHandCounts = {27, 27, 27, 27};
 
 WORD ChairOrNone(WORD chair) {
     return chair < GAME_PLAYER ? chair : INVALID_CHAIR;
@@ -224,7 +224,7 @@ void CGameClientDlg::ShowTributeSceneHands(const SceneHandLists& hands,
         ShowHandCards();
         m_GameClientView.m_HandCardControl.SetClickable(!IsLookonMode());
     }
-    ShowSeatBacks({27, 27, 27, 27}, backCounts);
+    ShowSeatBacks(FullHandCounts, backCounts);
 }
 
 void CGameClientDlg::PlayLevelArrow() {
