@@ -121,8 +121,7 @@ void CGameClientView::DrawTableView(CDC* pDC, int nWidth, int nHeight) {
     const bool raster = buffer->TargetSurface() == &backSurface;
     const bool known =
         raster && !m_bWholeFrameDue && m_backgroundKey == BackgroundNow(bw, bh) &&
-        !m_imgBackground.IsNull() &&
-        m_lastFrame.buffer == backSurface.Generation() &&
+        !m_imgBackground.IsNull() && m_lastFrame.buffer == backSurface.Generation() &&
         m_lastFrame.background == std::as_const(m_imgBackground).GetSurface().Stamp();
     if (!known)
         DrawBackground(buffer.get(), bw, bh);
@@ -280,10 +279,9 @@ void CGameClientView::CopyToWindow(CDC* pDC,
 
 CGameClientView::BackgroundKey CGameClientView::BackgroundNow(int cx, int cy) const {
     const CSkinImage& logo = IsMatchTableMode(m_dwTableMode) ? m_ImageMatchLogo : m_ImageLogo;
-    const CSkinImage* parts[] = {&m_ImageBlock,     &logo,           &m_ImageCorner[0],
-                                 &m_ImageCorner[1], &m_ImageCorner[2], &m_ImageCorner[3],
-                                 &m_ImageTop,       &m_ImageBottom,  &m_ImageLeft,
-                                 &m_ImageRight};
+    const CSkinImage* parts[] = {
+        &m_ImageBlock,     &logo,       &m_ImageCorner[0], &m_ImageCorner[1], &m_ImageCorner[2],
+        &m_ImageCorner[3], &m_ImageTop, &m_ImageBottom,    &m_ImageLeft,      &m_ImageRight};
     BackgroundKey key{CSize(cx, cy), m_ptLogo, {}};
     static_assert(std::size(parts) == std::tuple_size_v<decltype(key.pictures)>);
     for (std::size_t i = 0; i < std::size(parts); ++i)
