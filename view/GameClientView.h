@@ -14,7 +14,9 @@
 //   GameClientViewState.cpp    the per-seat display state the dialog sets, name shortening
 //   GameClientViewTimers.cpp   window timers: sprites, shake, tribute animation, tip, clocks
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -266,7 +268,17 @@ public:
     CSkinImage m_ImageMatchShow, m_ImageMatchLogo;
 
     CSkinImage m_imgBackground;
-    bool m_bBackgroundStale = true;  // a layout moved what it shows: drawn again before use
+    // What the cached background shows: it is drawn again only when this changes (a new size,
+    // the logo moved or swapped, a picture reloaded), not after every layout.
+    struct BackgroundKey {
+        CSize size;
+        CPoint logo;
+        std::array<std::uint64_t, 10> pictures{};  // the stamps of the pictures it is made of
+        bool operator==(const BackgroundKey&) const = default;
+    };
+    BackgroundKey BackgroundNow(int cx, int cy) const;
+    std::optional<BackgroundKey> m_backgroundKey;  // none: not drawn yet
+    bool m_bWholeFrameDue = true;                  // a layout ran: the next frame draws whole
     CSkinImage m_imgBackBuffer;
     // What the last frame left in the back buffer and the window, so that the next one restores
     // and copies only what changed.

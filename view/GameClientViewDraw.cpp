@@ -120,8 +120,8 @@ void CGameClientView::DrawTableView(CDC* pDC, int nWidth, int nHeight) {
     platform::Surface& backSurface = m_imgBackBuffer.GetSurface();
     const bool raster = buffer->TargetSurface() == &backSurface;
     const bool known =
-        raster && !m_bBackgroundStale && !m_imgBackground.IsNull() &&
-        m_lastFrame.buffer == backSurface.Generation() &&
+        raster && !m_bWholeFrameDue && m_backgroundKey == BackgroundNow(bw, bh) &&
+        !m_imgBackground.IsNull() && m_lastFrame.buffer == backSurface.Generation() &&
         m_lastFrame.background == std::as_const(m_imgBackground).GetSurface().Stamp();
     if (!known)
         DrawBackground(buffer.get(), bw, bh);
@@ -153,6 +153,7 @@ void CGameClientView::DrawTableView(CDC* pDC, int nWidth, int nHeight) {
         SetPaintedArea(std::move(changed));
     }
 
+    m_bWholeFrameDue = false;
     m_lastFrame.buffer = raster ? backSurface.Generation() : 0;
     m_lastFrame.background =
         m_imgBackground.IsNull() ? 0 : std::as_const(m_imgBackground).GetSurface().Stamp();
@@ -276,10 +277,23 @@ void CGameClientView::CopyToWindow(CDC* pDC,
         copy(part);
 }
 
+CGameClientView::BackgroundKey CGameClientView::BackgroundNow(int cx, int cy) const {
+    const CSkinImage& logo = IsMatchTableMode(m_dwTableMode) ? m_ImageMatchLogo : m_ImageLogo;
+    const CSkinImage* parts[] = {
+        &m_ImageBlock,     &logo,       &m_ImageCorner[0], &m_ImageCorner[1], &m_ImageCorner[2],
+        &m_ImageCorner[3], &m_ImageTop, &m_ImageBottom,    &m_ImageLeft,      &m_ImageRight};
+    BackgroundKey key{CSize(cx, cy), m_ptLogo, {}};
+    static_assert(std::size(parts) == std::tuple_size_v<decltype(key.pictures)>);
+    for (std::size_t i = 0; i < std::size(parts); ++i)
+        key.pictures[i] = parts[i]->IsNull() ? 0 : parts[i]->GetSurface().Stamp();
+    return key;
+}
+
 void CGameClientView::DrawBackground(CDC* pDC, int cx, int cy, const std::vector<CRect>* areas) {
     // A background of the same size is cleared and drawn again in place.
-    if ((m_bBackgroundStale || m_imgBackground.IsNull()) && m_imgBackground.Create(cx, cy)) {
-        m_bBackgroundStale = false;
+    const BackgroundKey key = BackgroundNow(cx, cy);
+    if ((m_backgroundKey != key || m_imgBackground.IsNull()) && m_imgBackground.Create(cx, cy)) {
+        m_backgroundKey = key;
         std::unique_ptr<CDC> cache = m_imgBackground.GetDC(pDC);
         CDC* dc = cache.get();
         if (m_ImageBlock.GetWidth() > 0 && m_ImageBlock.GetHeight() > 0)

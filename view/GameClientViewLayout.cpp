@@ -37,9 +37,9 @@ void CGameClientView::LayoutTableView(int nWidth, int nHeight) {
         });
     }
     // The buffer follows the window even when the file below is refused, so a paint never
-    // copies from a buffer of the old size. One of the right size is kept: the next paint
-    // draws the whole background into it again, the cached background being stale.
-    m_bBackgroundStale = true;
+    // copies from a buffer of the old size. One of the right size is kept; the cached
+    // background is drawn again at the next paint only if the layout changed what it shows.
+    m_bWholeFrameDue = true;
     if (m_imgBackBuffer.IsNull() || m_imgBackBuffer.GetWidth() != nWidth + kBufferMargin ||
         m_imgBackBuffer.GetHeight() != nHeight + kBufferMargin)
         m_imgBackBuffer.Create(nWidth + kBufferMargin, nHeight + kBufferMargin);

@@ -496,12 +496,19 @@ TEST_F(ViewOverlayTest, MatchTablesShowTheirLogoAndNoShowViews) {
         SCOPED_TRACE(mode);
         const DWORD modes[2] = {mode, 0};
         v.SetTableMode(modes);
-        v.UpdateLayout();  // the background cache is rebuilt after a layout
+        v.UpdateLayout();  // the logo swapped: the background cache is drawn again
         ops = h.Record();
         EXPECT_TRUE(BlendsOf(ops, "/logo.png").empty());
         EXPECT_EQ(BlendsOf(ops, "MatchLogo.png").size(), 1u);
         EXPECT_EQ(shown(ops), 0);
+        const DWORD plain[2] = {0, 0};
+        v.SetTableMode(plain);
+        v.UpdateLayout();
+        EXPECT_EQ(BlendsOf(h.Record(), "/logo.png").size(), 1u);
     }
+    // A layout that changes nothing the background shows keeps the cache.
+    v.UpdateLayout();
+    EXPECT_TRUE(BlendsOf(h.Record(), "/logo.png").empty());
 }
 
 TEST_F(ViewOverlayTest, ShownCardsStandAtTheirSeatPoints) {
