@@ -6,6 +6,9 @@
 //
 //   morvelt_desktop_bench [Google Benchmark flags]   the start-up benchmarks
 //   morvelt_desktop_bench --summary                  the rows beside their baselines
+//   morvelt_desktop_bench --child bare|table --exit-at-frame
+//                                                    one child that exits at its first frame,
+//                                                    for counting instructions (callgrind)
 // Both need an X display (scripts/bench runs them under xvfb-run).
 
 #include <benchmark/benchmark.h>
@@ -39,6 +42,7 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr guint kSettleMs = 2000;
+bool g_exitAtFrame = false;
 
 // ---- in the child -------------------------------------------------------------------------
 
@@ -86,6 +90,8 @@ void CountIdleSecond() {
 void FirstFrameShown() {
     std::printf("frame %ld\n", ResidentKb());
     std::fflush(stdout);
+    if (g_exitAtFrame)
+        std::_Exit(0);
     g_timeout_add(
         kSettleMs,
         [](gpointer) -> gboolean {
@@ -291,8 +297,10 @@ int PrintSummary() {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "--child" && argc > 2)
+    if (mode == "--child" && argc > 2) {
+        g_exitAtFrame = argc > 3 && std::string(argv[3]) == "--exit-at-frame";
         return std::string(argv[2]) == "bare" ? BareChild() : TableChild(argv[0]);
+    }
     if (mode == "--summary") {
         benchtiming::PrintHeader();
         return PrintSummary();

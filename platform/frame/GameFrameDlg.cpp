@@ -22,6 +22,9 @@ void CGameFrameDlg::AttachFrame(platform::FrameServices* frame) {
 }
 
 bool CGameFrameDlg::CreateFrameWindow(const std::string& title, const CRect& rect) {
+    // The dialog draws nothing of its own: the view and the side pane cover it. Where it shows
+    // (before the view is fitted), it is black, as an empty window always was.
+    SetPlainBackground(RGB(0, 0, 0));
     if (!CreateTopLevel(title, rect)) {
         return false;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/windowing/HostDialogs.h"
@@ -170,12 +171,20 @@ struct GtkCallbacks {
     static gboolean Draw(GtkWidget*, cairo_t* cr, gpointer data) {
         auto* peer = static_cast<GtkPeer*>(data);
         CWnd& wnd = *peer->wnd;
-        const bool stale = wnd.GetSurface().Size() != wnd.GetClientRect().Size();
+        const std::optional<COLORREF> plain = wnd.GetPlainBackground();
+        const bool stale = !plain && wnd.GetSurface().Size() != wnd.GetClientRect().Size();
         // A paint run here is presented by this draw: it must not queue another one.
         peer->host->m_presenting = &wnd;
         if (!peer->host->Loop().RunPaint(wnd.GetSerial()) && stale)
             wnd.PaintNow();
         peer->host->m_presenting = nullptr;
+        if (plain) {
+            // Filled by the X server: no pixels of ours to upload.
+            cairo_set_source_rgb(cr, GetRValue(*plain) / 255.0, GetGValue(*plain) / 255.0,
+                                 GetBValue(*plain) / 255.0);
+            cairo_paint(cr);
+            return TRUE;
+        }
         const Surface& surface = wnd.GetSurface();
         if (surface.IsNull())
             return FALSE;

@@ -350,7 +350,9 @@ void CWnd::PaintNow() {
     if (!IsWindow())
         return;
     const CSize size = m_rect.Size();
-    if (m_surface.Size() != size) {
+    if (m_plainBackground) {
+        m_surface.Destroy();
+    } else if (m_surface.Size() != size) {
         m_surface.Destroy();
         if (size.cx > 0 && size.cy > 0)
             m_surface.Create(size.cx, size.cy);

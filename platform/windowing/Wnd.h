@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -143,6 +144,10 @@ public:
     const std::vector<CRect>& GetPaintedArea() const { return m_painted; }
     // Called while handling WM_PAINT: the paint changed only these parts of the surface.
     void SetPaintedArea(std::vector<CRect> parts) { m_painted = std::move(parts); }
+    // A window that draws nothing of its own (a frame its children cover) keeps no surface: its
+    // WM_PAINT carries no canvas, and the hosts fill it with this colour where it shows.
+    void SetPlainBackground(COLORREF color) { m_plainBackground = color; }
+    std::optional<COLORREF> GetPlainBackground() const { return m_plainBackground; }
 
 private:
     bool CreateCommon(const std::string& text, CWnd* parent, const CRect& rect, bool child);
@@ -160,6 +165,7 @@ private:
     CRect m_rect;
     platform::Surface m_surface;
     std::vector<CRect> m_painted;
+    std::optional<COLORREF> m_plainBackground;
     std::string m_text;
     bool m_child = false;
     bool m_visible = false;

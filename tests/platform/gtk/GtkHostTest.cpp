@@ -7,6 +7,7 @@
 #include <gtk/gtk.h>
 #include <algorithm>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -421,6 +422,66 @@ TEST_F(GtkHostTest, APaintIsPresentedOnlyWhereItChanged) {
     ASSERT_EQ(clip.extents.size(), 1u);
     EXPECT_EQ(clip.extents[0], CRect(10, 20, 50, 40));
     wnd.DestroyWindow();
+}
+
+// A frame whose child covers most of it keeps no surface: where it shows, the window has its
+// plain colour; where the child is, the child's pixels.
+TEST_F(GtkHostTest, APlainWindowHasNoSurfaceAndShowsItsColourBesideItsChild) {
+    struct FrameWnd : CWnd {
+        int paints = 0;
+        int canvases = 0;
+        LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+            if (msg == WM_PAINT) {
+                ++paints;
+                if (platform::PaintDC(w) != nullptr)
+                    ++canvases;
+                return 0;
+            }
+            return CWnd::WindowProc(msg, w, l);
+        }
+    } frame;
+    struct ChildWnd : CWnd {
+        int paints = 0;
+        LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+            if (msg == WM_PAINT) {
+                if (CDC* dc = platform::PaintDC(w)) {
+                    dc->FillSolidRect({0, 0, 150, 120}, RGB(200, 30, 60));
+                    ++paints;
+                }
+                return 0;
+            }
+            return CWnd::WindowProc(msg, w, l);
+        }
+    } child;
+    frame.SetPlainBackground(RGB(10, 120, 230));
+    ASSERT_TRUE(frame.CreateTopLevel("plain", {0, 0, 200, 120}));
+    ASSERT_TRUE(child.CreateChild(&frame, {0, 0, 150, 120}));
+    frame.ShowWindow(SW_SHOW);
+    GtkWidget* area = host->DrawingArea(frame);
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(IterateUntil(*host, [&] {
+        return frame.paints > 0 && child.paints > 0 && gtk_widget_get_mapped(area);
+    }));
+    EXPECT_EQ(frame.canvases, 0);
+    EXPECT_TRUE(frame.GetSurface().IsNull());
+
+    auto pixel = [&](int x, int y) {
+        GdkPixbuf* shot = gdk_pixbuf_get_from_window(gtk_widget_get_window(area), x, y, 1, 1);
+        if (shot == nullptr)
+            return std::array<int, 3>{-1, -1, -1};
+        const guchar* p = gdk_pixbuf_get_pixels(shot);
+        const std::array<int, 3> rgb{p[0], p[1], p[2]};
+        g_object_unref(shot);
+        return rgb;
+    };
+    const std::array<int, 3> plain{10, 120, 230};
+    const std::array<int, 3> drawn{200, 30, 60};
+    EXPECT_TRUE(IterateUntil(*host, [&] { return pixel(180, 60) == plain; }))
+        << "the uncovered strip";
+    EXPECT_TRUE(IterateUntil(*host, [&] { return pixel(20, 60) == drawn; })) << "the child";
+    EXPECT_EQ(pixel(199, 0), plain);
+    EXPECT_EQ(pixel(149, 119), drawn);
+    frame.DestroyWindow();
 }
 
 TEST_F(GtkHostTest, LoopRunsTimersAndPostsFromAnotherThread) {

@@ -237,4 +237,18 @@ TEST(WindowSurfaceTest, PaintDrawsIntoTheWindowSurfaceWhichSavesAsPng) {
     EXPECT_EQ(wnd.GetSurface().Size(), CSize(60, 10));
 }
 
+TEST(WindowSurfaceTest, APlainWindowPaintsWithoutASurface) {
+    platform::HeadlessHost host;
+    PaintingWnd wnd;
+    wnd.SetPlainBackground(RGB(0, 0, 0));
+    ASSERT_TRUE(wnd.CreateTopLevel("plain", {0, 0, 40, 30}));
+    host.PaintNow(wnd);
+    EXPECT_EQ(wnd.canvasSize, CSize()) << "its WM_PAINT carries no canvas";
+    EXPECT_TRUE(wnd.GetSurface().IsNull());
+    EXPECT_EQ(wnd.GetPaintedArea(), std::vector<CRect>{CRect(0, 0, 40, 30)});
+    wnd.MoveWindow(0, 0, 60, 10);
+    host.PaintNow();
+    EXPECT_TRUE(wnd.GetSurface().IsNull());
+}
+
 }  // namespace
