@@ -34,6 +34,37 @@ void SortRunByLogic(CCardList& play, const CCardAnalyse::LogicOf& logic) {
         play[i] = static_cast<int>(static_cast<std::uint32_t>(keys[static_cast<size_t>(i)]));
 }
 
+// The natural runs of five of one colour's cards, as the straight finder lists them: every run
+// with the ace high, in ascending order, then every run with the ace low, or, when the colour
+// has no ace, the first runs again. present has bit f for each face held (the ace also as
+// 14) and top the highest tagged card of each face.
+void AppendStraights(unsigned present,
+                     const std::array<std::uint32_t, 15>& top,
+                     CCardListArray& out) {
+    constexpr unsigned kRun = 0x1Fu;
+    const auto append = [&](int low) {
+        if (out.size() >= NoLimit)
+            return;
+        CCardList play;
+        for (int face = low + 4; face >= low; --face)
+            play.push_back(static_cast<int>(top[static_cast<size_t>(face == 14 ? 1 : face)]));
+        out.push_back(std::move(play));
+    };
+    const size_t first = out.size();
+    for (int low = 2; low + 4 <= 14; ++low)
+        if (((present >> low) & kRun) == kRun)
+            append(low);
+    if ((present & 2u) == 0) {
+        const size_t last = out.size();
+        for (size_t i = first; i < last && out.size() < NoLimit; ++i)
+            out.push_back(out[i]);
+        return;
+    }
+    for (int low = 1; low + 4 <= 13; ++low)
+        if (((present >> low) & kRun) == kRun)
+            append(low);
+}
+
 // Replaces the first card equal to from by to, if the play holds one.
 void ReplaceFirst(CCardList& play, int from, int to) {
     const auto it = std::find(play.begin(), play.end(), from);
@@ -409,19 +440,42 @@ void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out,
     // its wild part would have dropped.
     int wilds = 0;
     std::array<unsigned, 4> faces{};  // bit f: the colour holds face f (the ace also as 14)
+    // For a hand without wild cards: the highest tagged card of each face of each colour, the
+    // colours in the order they first appear, and whether every card of the four colours has
+    // a face (the straights are then read from these tables).
+    std::array<std::array<std::uint32_t, 15>, 4> top{};
+    std::array<int, 4> order{};
+    int colors = 0;
+    bool faceCards = true;
+    const BYTE wild = GetWildCard();
     for (const int card : hand) {
-        if (IsWildCard(card)) {
+        const unsigned byte = GetCardByte(card);
+        if (byte == wild) {
             ++wilds;
             continue;
         }
-        const int color = GetCardColor(card) >> 4;
-        const int face = GetCardValue(card);
-        if (color > 3 || face < 1 || face > 13)
+        const unsigned color = byte >> 4;
+        const unsigned face = byte & CardValueMask;
+        if (color > 3)
             continue;
-        faces[static_cast<size_t>(color)] |= (1u << face) | (face == 1 ? 1u << 14 : 0u);
+        if (face - 1 > 12) {  // not 1..13
+            faceCards = false;
+            continue;
+        }
+        const unsigned bits = (1u << face) | (face == 1 ? 1u << 14 : 0u);
+        unsigned& present = faces[color];
+        if (present == 0)
+            order[static_cast<size_t>(colors++)] = static_cast<int>(color);
+        std::uint32_t& highest = top[color][face];
+        if ((present & bits) == 0 || static_cast<std::uint32_t>(card) > highest)
+            highest = static_cast<std::uint32_t>(card);
+        present |= bits;
     }
     const auto mayHoldStraight = [&](int color) {
         const unsigned present = faces[static_cast<size_t>(color)];
+        if (wilds == 0)  // five faces in a row, the lowest from 1 to 10
+            return (present & (present >> 1) & (present >> 2) & (present >> 3) & (present >> 4) &
+                    0x7FEu) != 0;
         // Bits set in each five-bit window (no popcount instruction on the baseline target).
         static constexpr auto kBits = [] {
             std::array<int, 32> bits{};
@@ -446,9 +500,20 @@ void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out,
         return;
     }
 
-    CCardListArray colors;
-    SplitByColor(hand, colors);
-    for (const CCardList& list : colors) {
+    if (wilds == 0 && faceCards) {
+        // Each colour list's search is then its natural runs alone, read from the tables.
+        for (int i = 0; i < colors; ++i) {
+            const int color = order[static_cast<size_t>(i)];
+            if (mayHoldStraight(color))
+                AppendStraights(faces[static_cast<size_t>(color)], top[static_cast<size_t>(color)],
+                                out);
+        }
+        return;
+    }
+
+    CCardListArray lists;
+    SplitByColor(hand, lists);
+    for (const CCardList& list : lists) {
         const int color = GetCardColor(list.front()) >> 4;
         if (list.size() >= 5 && color <= 3 && mayHoldStraight(color)) {
             FindSingleLink(list, out, 1);
