@@ -198,9 +198,7 @@ void CGameClientView::DrawLayers(CDC* pDC, int bw, int bh) {
     DrawShowCards(pDC);
     m_CartManager.Draw(pDC);
 
-    if (const CCartData* seatChange = m_CartManager.Find(CARTID_CHANGE_SEAT);
-        seatChange && seatChange->m_nState == CART_STATE_PLAYING &&
-        m_cbChangeSeatIndex < kChangeSeatPoints) {
+    if (m_CartManager.IsPlaying(CARTID_CHANGE_SEAT) && m_cbChangeSeatIndex < kChangeSeatPoints) {
         const CPoint& pt = m_ptChangeSeat[m_cbChangeSeatIndex];
         m_ImageChangeSeat.Draw(pDC, pt.x + 89, pt.y + 105);
     }

@@ -28,8 +28,9 @@ void CGameClientView::LayoutTableView(int nWidth, int nHeight) {
 
     if (m_bFirstLayout) {
         m_bFirstLayout = false;
-        m_CartManager.LoadConfig(GetConfigFolder(),
-                                 dynamic_cast<ICartEventNoticy*>(AfxGetMainWnd()), m_rcView);
+        // Read when a sprite is first wanted: none plays before the first frame.
+        m_CartManager.LoadConfigOnFirstUse(
+            GetConfigFolder(), dynamic_cast<ICartEventNoticy*>(AfxGetMainWnd()), m_rcView);
         // The sprite tick runs only while an animation plays (see OnTimer).
         m_CartManager.SetStartHandler([this] {
             if (!HasTimer(IDT_CART))

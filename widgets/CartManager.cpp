@@ -68,10 +68,28 @@ void CCartManager::SetState(CCartData& data, int state) {
     ++m_playingChanges;
 }
 
+void CCartManager::LoadConfigOnFirstUse(const std::string& folder,
+                                        ICartEventNoticy* pSink,
+                                        const CRect& rcView) {
+    Clear();
+    m_pending = PendingConfig{folder, pSink, rcView, {}};
+}
+
+void CCartManager::LoadPending() {
+    if (!m_pending)
+        return;
+    const PendingConfig pending = std::move(*m_pending);
+    m_pending.reset();
+    static_cast<void>(LoadConfig(pending.folder, pending.sink, pending.view));
+    for (const auto& [id, pt] : pending.sources)
+        SetPos(id, pt.x, pt.y);
+}
+
 bool CCartManager::LoadConfig(const std::string& folder,
                               ICartEventNoticy* pSink,
                               const CRect& rcView) {
     Clear();
+    m_pending.reset();
     const std::string path = platform::JoinPath(folder, kConfigFile);
     CMarkup xml;
     if (!xml.Load(path)) {
@@ -150,12 +168,23 @@ void CCartManager::ReadRecord(CMarkup& xml,
     data.m_nDelayTime = ValueOf(xml, "delayTime", data.m_nDelayTime);
 }
 
-CCartData* CCartManager::Find(int id) const {
+int CCartManager::GetCount() {
+    LoadPending();
+    return m_Datas.GetCount();
+}
+
+CCartData* CCartManager::Find(int id) {
+    LoadPending();
     return FindById(m_Datas, id);
 }
 
-CCartSprite* CCartManager::FindSprite(int id) const {
+CCartSprite* CCartManager::FindSprite(int id) {
+    LoadPending();
     return FindById(m_Sprites, id);
+}
+
+bool CCartManager::IsPlaying(int id) const {
+    return std::binary_search(m_playing.begin(), m_playing.end(), id);
 }
 
 void CCartManager::Start(CCartData& data) {
@@ -198,6 +227,9 @@ void CCartManager::Hold(int id) {
 }
 
 void CCartManager::Stop(int id) {
+    // Before the file is read nothing has played: there is nothing to stop.
+    if (m_pending)
+        return;
     CCartData* data = Find(id);
     if (data == nullptr || data->m_nState == CART_STATE_STOPPED)
         return;
@@ -222,11 +254,17 @@ void CCartManager::Stop(int id) {
 }
 
 void CCartManager::StopAll() {
+    if (m_pending)
+        return;
     for (int id = 0; id < m_Datas.GetCount(); ++id)
         Stop(id);
 }
 
 void CCartManager::SetPos(int id, int x, int y) {
+    if (m_pending) {
+        m_pending->sources[id] = CPoint(x, y);
+        return;
+    }
     if (CCartData* data = Find(id)) {
         data->m_ptSrc = {x, y};
         data->UpdatePos();
@@ -328,13 +366,14 @@ bool CCartManager::OnTimer(bool bForce) {
 void CCartManager::Draw(CDC* pDC) const {
     if (pDC == nullptr)
         return;
+    // Records play only once the file is read: the lists are looked at as they stand.
     for (const int id : m_playing) {
-        const CCartData* data = Find(id);
+        const CCartData* data = FindById(m_Datas, id);
         if (data == nullptr)
             break;
         if (data->IsInDelay() || data->m_nTotalFrame <= 0)
             continue;
-        const CCartSprite* sprite = FindSprite(id);
+        const CCartSprite* sprite = FindById(m_Sprites, id);
         if (sprite == nullptr || sprite->IsEmpty())
             continue;
         const std::int64_t sx =

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,10 +33,18 @@ public:
     // already loaded are replaced. Returns false, with a log line, when the file does not load
     // or its root KindID has another Value than 107; the engine then has no animations.
     bool LoadConfig(const std::string& folder, ICartEventNoticy* pSink, const CRect& rcView);
+    // As LoadConfig, but the file is read only when the records are first needed (a call that
+    // finds, plays, holds or counts them): nothing plays before that, so a tick, a paint, Stop
+    // and SetPos need no records yet. Source points set meanwhile are applied once it is read.
+    void LoadConfigOnFirstUse(const std::string& folder,
+                              ICartEventNoticy* pSink,
+                              const CRect& rcView);
 
-    int GetCount() const { return m_Datas.GetCount(); }
-    CCartData* Find(int id) const;
-    CCartSprite* FindSprite(int id) const;
+    int GetCount();
+    CCartData* Find(int id);
+    CCartSprite* FindSprite(int id);
+    // Whether the record plays; reads no file.
+    bool IsPlaying(int id) const;
 
     // Starts from the configured source point (restarts one already playing). The strip is
     // loaded on first use and stays loaded until Stop. Unknown ids do nothing.
@@ -70,6 +80,15 @@ public:
     static constexpr int kConfigKind = 107;
 
 private:
+    // The file named by LoadConfigOnFirstUse, not read yet.
+    struct PendingConfig {
+        std::string folder;
+        ICartEventNoticy* sink = nullptr;
+        CRect view;
+        std::map<int, CPoint> sources;  // SetPos calls made meanwhile, by id (the last counts)
+    };
+    // Reads the pending file, if any.
+    void LoadPending();
     void Clear();
     // The only place a record's state changes: it keeps m_playing in step.
     void SetState(CCartData& data, int state);
@@ -81,6 +100,7 @@ private:
 
     CQVPtrList<CCartSprite> m_Sprites{10};
     CQVPtrList<CCartData> m_Datas{10};
+    std::optional<PendingConfig> m_pending;
     std::vector<int> m_playing;          // ids of the records in CART_STATE_PLAYING, ascending
     std::uint64_t m_playingChanges = 0;  // counts the changes of m_playing
     std::function<void()> m_onStart;

@@ -15,8 +15,7 @@ namespace {
 using Access = GameClientDlgTestAccess;
 
 bool Plays(const CGameClientView& view, int id) {
-    const CCartData* data = view.m_CartManager.Find(id);
-    return data != nullptr && data->m_nState == CART_STATE_PLAYING;
+    return view.m_CartManager.IsPlaying(id);
 }
 
 // A table in play: the local game chair 1 at the bottom (seat 2), every seat holding 27 cards

@@ -17,8 +17,7 @@ namespace {
 using Access = GameClientDlgTestAccess;
 
 bool Plays(const CGameClientView& view, int id) {
-    const CCartData* data = view.m_CartManager.Find(id);
-    return data != nullptr && data->m_nState == CART_STATE_PLAYING;
+    return view.m_CartManager.IsPlaying(id);
 }
 
 // A hand in play at an ordinary table: local game chair 1 (odd, so the board swaps) at seat 2,

@@ -48,6 +48,43 @@ protected:
     CCartManager carts;
 };
 
+// A file read on first use: the calls that need no records (ticks, paints, stops, source points)
+// read nothing; a sprite started first reads it and plays from the points set meanwhile, with
+// the view's centre applied to the file's points.
+TEST_F(CartManagerTest, AFileReadOnFirstUsePlaysFromThePointsSetBeforeIt) {
+    carts.LoadConfigOnFirstUse(dir.Path(), &sink, CRect(0, 0, 200, 100));
+    carts.SetPos(1, 40, 50);
+    carts.SetPos(1, 30, 20);  // the last point set counts
+    carts.Stop(1);
+    carts.StopAll();
+    EXPECT_FALSE(carts.OnTimer(false));
+    EXPECT_FALSE(carts.IsPlaying(1));
+    platform::RecordingDC idle(200, 100);
+    carts.Draw(&idle);
+    EXPECT_TRUE(idle.Ops().empty());
+
+    // Written only now: none of the calls above read it.
+    ASSERT_TRUE(WriteStrip(dir / "s.png", 2, 4, 4));
+    ASSERT_TRUE(
+        WriteCartConfig(dir / "cartConfig.xml", {{.cartType = 2, .src = std::make_pair(5, 6)},
+                                                 {.cartType = 2,
+                                                  .loopType = 1,
+                                                  .totalFrame = 2,
+                                                  .src = std::make_pair(1, 1),
+                                                  .sprite = "s.png"}}));
+    carts.Play(1);
+    ASSERT_EQ(carts.GetCount(), 2);
+    EXPECT_TRUE(carts.IsPlaying(1));
+    EXPECT_EQ(Data(1).m_ptSrc, CPoint(30, 20));
+    EXPECT_EQ(Data(0).m_ptSrc, CPoint(105, 56)) << "file points from the view's centre";
+    platform::RecordingDC dc(200, 100);
+    carts.Draw(&dc);
+    ASSERT_EQ(dc.Ops().size(), 1u);
+    EXPECT_EQ(dc.Ops()[0].dst.TopLeft(), CPoint(30, 20));
+    Ticks(2);
+    EXPECT_EQ(sink.events, (Events{{CART_EVT_END, 1}}));
+}
+
 TEST_F(CartManagerTest, DelayRaisesKeyThenDelayDoneThenSteps) {
     Load({{.cartType = 2, .loopType = 3, .totalFrame = 5, .interval = 0, .delay = 60}});
     carts.Play(0);

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(carts.LoadConfig(MORVELT_RESOURCE_DIR, &sink, CRect(0, 0, 1024, 738)));
     }
-    const CCartData& Data(int id) const { return *carts.Find(id); }
+    const CCartData& Data(int id) { return *carts.Find(id); }
 
     RecordingSink sink;
     CCartManager carts;
