@@ -529,7 +529,14 @@ void CMorveltCardAnalyse::FindBomb(const CCardList& hand,
                                    BYTE useWild) {
     // Whole groups of each size from minCards to 8, each size in ascending logic value.
     const CardRuns runs(hand, LogicValues());
+    // The sizes from minCards to 8 that some group has: the others need no pass.
+    unsigned sizes = 0;
+    for (int i = 0; i < runs.Count(); ++i)
+        if (runs[i].size >= minCards && runs[i].size <= MaxBombCards)
+            sizes |= 1u << runs[i].size;
     for (int n = minCards; n <= MaxBombCards; ++n) {
+        if ((sizes & (1u << n)) == 0)
+            continue;
         for (int i = 0; i < runs.Count(); ++i) {
             if (runs[i].size != n)
                 continue;
