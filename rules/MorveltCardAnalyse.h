@@ -177,6 +177,21 @@ private:
     // the run ends with the ace (or, for a straight flush, when its last card is wild).
     void SortLinkForDisplay(CCardList& cards, bool wildLastTurns);
 
+    // What the game's classifiers can see of a list whatever its wild cards stand for: its
+    // size and its other cards.
+    struct WildShape {
+        int size = 0;
+        int faces = 0;        // distinct faces of the cards that are not wild
+        int mostOfAFace = 0;  // the most of them sharing one face
+        int jokers = 0;
+        bool joker = false;
+        bool oneColor = true;
+        // False when no list of this shape is a play of type (see MayResolveAs).
+        bool Allows(CardType type) const;
+        // False when no list of this shape is a play of any type the classifiers give.
+        bool AllowsAnyType() const;
+    };
+    WildShape ShapeOf(const CCardList& cards) const;
     // ResolveWildCards with the level's wild ids and no extra cards.
     CardType ResolveWild(const CCardList& cards, CCardList& resolved, CardType wanted);
     // The hint stages against a table play: its type, bombs and straight flushes, the four

@@ -91,25 +91,29 @@ void CMorveltCardAnalyse::GetWildReplacements(const CCardList& cards, CCardList&
     SortByLogicValue(out);
 }
 
-bool CMorveltCardAnalyse::MayResolveAs(const CCardList& cards, CardType type) const {
+CMorveltCardAnalyse::WildShape CMorveltCardAnalyse::ShapeOf(const CCardList& cards) const {
     // Every list a resolution classifies has the play's size and holds the play's cards that
     // are not wild, so what the game's classifiers ask of those cards must already hold.
+    WildShape shape;
     std::array<int, 16> perFace{};
-    int faces = 0;
-    int mostOfAFace = 0;
-    bool joker = false;
     unsigned colors = 0;
     for (const int card : cards) {
         if (IsWildCard(card))
             continue;
         int& count = perFace[GetCardValue(card)];
-        faces += count == 0 ? 1 : 0;
-        mostOfAFace = std::max(mostOfAFace, ++count);
-        joker = joker || GetCardColor(card) == CardColor_Joker;
+        shape.faces += count == 0 ? 1 : 0;
+        shape.mostOfAFace = std::max(shape.mostOfAFace, ++count);
+        const bool joker = GetCardColor(card) == CardColor_Joker;
+        shape.joker = shape.joker || joker;
+        shape.jokers += joker ? 1 : 0;
         colors |= 1u << (GetCardColor(card) >> 4);
     }
-    const int size = cards.size();
-    const bool oneColor = (colors & (colors - 1)) == 0;
+    shape.size = cards.size();
+    shape.oneColor = (colors & (colors - 1)) == 0;
+    return shape;
+}
+
+bool CMorveltCardAnalyse::WildShape::Allows(CardType type) const {
     switch (type) {
         case CardType_Single:
             return size == 1;
@@ -129,9 +133,26 @@ bool CMorveltCardAnalyse::MayResolveAs(const CCardList& cards, CardType type) co
             return size == 6 && mostOfAFace <= 2 && !joker;
         case CardType_TripleLink:
             return size == 6 && faces <= 2 && !joker;
+        case CardType_KingBomb:
+            // A wild card never stands for a joker, and is none itself.
+            return size == 4 && jokers == 4;
         default:
             return true;
     }
+}
+
+bool CMorveltCardAnalyse::WildShape::AllowsAnyType() const {
+    // The types the game's classifiers give.
+    for (const CardType type : {CardType_Single, CardType_Double, CardType_Triple, CardType_Bomb,
+                                CardType_TriplePlus2, CardType_SingleLink, CardType_Quarte,
+                                CardType_DoubleLink, CardType_TripleLink, CardType_KingBomb})
+        if (Allows(type))
+            return true;
+    return false;
+}
+
+bool CMorveltCardAnalyse::MayResolveAs(const CCardList& cards, CardType type) const {
+    return ShapeOf(cards).Allows(type);
 }
 
 CardType CMorveltCardAnalyse::ClassifyWild(const CCardList& cards) {
@@ -204,6 +225,9 @@ CardType CMorveltCardAnalyse::ResolveWildCards(const CCardList& cards,
         if (wildCount == 1) {
             trial = rest;
             trial.push_back(candidate);
+            // A list that no classifier can accept is not classified.
+            if (!ShapeOf(trial).AllowsAnyType())
+                continue;
             SortByLogicValue(trial);
             const CardType type = GetCardType(trial);
             if (type == CardType_Invalid || !PassesWanted(type, wanted) || type < best)
@@ -226,8 +250,10 @@ CardType CMorveltCardAnalyse::ResolveWildCards(const CCardList& cards,
         trial = cards;
         trial.RemoveCards(wildIds, 1);
         trial.push_back(candidate);
-        // Only the wanted type is taken here; a candidate that cannot lead to it is skipped.
-        if (wanted != CardType_Invalid && !MayResolveAs(trial, wanted))
+        // Only the wanted type is taken here (any type when none is wanted); a candidate that
+        // cannot lead to it is skipped.
+        const WildShape shape = ShapeOf(trial);
+        if (wanted != CardType_Invalid ? !shape.Allows(wanted) : !shape.AllowsAnyType())
             continue;
         SortByLogicValue(trial);
         CardType type;
