@@ -155,6 +155,11 @@ TextEngine::TextEngine() : impl_(std::make_unique<Impl>()) {}
 
 TextEngine::~TextEngine() = default;
 
+void TextEngine::WarmUp() {
+    // Every face the game names maps to the one CJK family: one line loads it.
+    static_cast<void>(Measure("字", Font{}));
+}
+
 CSize TextEngine::Measure(std::string_view text, const Font& font) {
     std::lock_guard lock(impl_->mutex);
     std::string key = MeasureKey(text, font);

@@ -19,7 +19,7 @@ struct TextImage {
     CSize logical;
 };
 
-// One per process, shared by every canvas (UI thread; calls are serialised anyway).
+// One per process, shared by every canvas (UI thread, but for WarmUp; calls are serialised).
 class TextEngine {
 public:
     static TextEngine& Instance();
@@ -30,6 +30,9 @@ public:
     CSize Measure(std::string_view text, const Font& font);
     // The rasterised line; the alignment of the style is not applied.
     std::shared_ptr<const TextImage> Render(std::string_view text, const TextStyle& style);
+    // Loads the font configuration and the CJK face, which the first text measured would
+    // otherwise wait for; for a thread started early, beside the rest of the start-up.
+    void WarmUp();
 
     // Lines kept rasterised (the oldest go first when more are drawn), and lines kept measured
     // (all forgotten when more are measured).

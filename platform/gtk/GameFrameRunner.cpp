@@ -3,9 +3,11 @@
 #include <gtk/gtk.h>
 
 #include <memory>
+#include <thread>
 
 #include "platform/frame/GameFrameApp.h"
 #include "platform/frame/GameFrameDlg.h"
+#include "platform/graphics/TextEngine.h"
 #include "platform/gtk/ChatPane.h"
 #include "platform/gtk/GtkHost.h"
 #include "platform/system/Log.h"
@@ -35,6 +37,9 @@ void AddOptionsKey(GtkHost& host, CGameFrameDlg& dialog) {
 }  // namespace
 
 int RunGameFrameApp(CGameFrameApp& app, int argc, char** argv) {
+    // Reading the font configuration takes longer than anything else of ours before the first
+    // frame, and the table's layout measures text: it is done while GTK opens the display.
+    const std::jthread fonts([] { TextEngine::Instance().WarmUp(); });
     // The game sees the command line as the user typed it: GTK's own options are not ours.
     app.SetCommandLine(CommandLine::FromMain(argc, argv, ExecutablePath()));
     if (!GtkHost::InitDisplay(nullptr, nullptr)) {

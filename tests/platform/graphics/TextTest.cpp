@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <thread>
 #include <vector>
 
 #include "platform/graphics/Font.h"
 #include "platform/graphics/RasterDC.h"
+#include "platform/graphics/TextEngine.h"
 
 using platform::Color;
 using platform::PixelA;
@@ -163,4 +165,19 @@ TEST(RasterText, MeasuresKeptForOneFontAreNotTakenForAnother) {
     for (std::size_t i = fonts.size(); i-- > 0;)
         EXPECT_EQ(dc.MeasureText("WWW 中文", fonts[i]), first[i]) << i;
     EXPECT_NE(dc.MeasureText("WWW 中", fonts[0]), first[0]) << "another text";
+}
+
+// The start-up's warm-up runs on its own thread while the UI thread measures: both get the
+// sizes a lone measure gives.
+TEST(RasterText, AWarmUpOnAnotherThreadMeasuresAsTheUiThreadDoes) {
+    Surface one(1, 1);
+    RasterDC dc(one);
+    const platform::Font font{"宋体", 12, false};
+    std::thread warm([] { platform::TextEngine::Instance().WarmUp(); });
+    const CSize during = dc.MeasureText("字 warm", font);
+    warm.join();
+    EXPECT_GT(during.cx, 0);
+    EXPECT_EQ(dc.MeasureText("字 warm", font), during);
+    EXPECT_EQ(dc.MeasureText("字", platform::Font{}), dc.MeasureText("字", font))
+        << "the warm-up's face is the one the game's faces map to";
 }
