@@ -105,6 +105,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path,
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view data) {
+    // A file that already holds these bytes stays as it is: the flush to disk and the rename
+    // cost milliseconds, and the options are written back unchanged at every start.
+    if (const auto old = ReadWholeFile(path, data.size()); old && *old == data)
+        return true;
     // A name of its own per write, so two writers never share (and empty) one temporary file.
     std::string temp = path + ".XXXXXX";
     FileDescriptor file(::mkstemp(temp.data()));

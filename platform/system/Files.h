@@ -25,7 +25,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path,
 
 // Writes a whole file through a temporary file of its own beside it, flushed to disk and renamed
 // over the target, so a failed or interrupted write leaves the old file whole. True when the new
-// content is in place.
+// content is in place. A file that holds the content already is left untouched.
 [[nodiscard]] bool WriteWholeFile(const std::string& path, std::string_view data);
 
 // An exclusive advisory lock (flock) on a lock file, held until destruction; it waits for other

@@ -1,6 +1,8 @@
 #include "platform/system/Paths.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -84,6 +86,32 @@ TEST(FilesTest, WholeFileReadAndWrite) {
     EXPECT_EQ(ReadWholeFile(path, 100).value_or("?"), "second");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2)
         << "only data.bin and the pipe";
+}
+
+// Writing back what the file holds leaves the file itself in place (no new file renamed over
+// it); any other content, a longer or a shorter one, replaces it.
+TEST(FilesTest, AWriteOfTheSameBytesLeavesTheFileInPlace) {
+    TempFolder dir;
+    const std::string path = dir / "options.xml";
+    ASSERT_TRUE(WriteWholeFile(path, "<KindID Value=\"107\"/>"));
+    const auto inode = [&path] {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto first = inode();
+    ASSERT_NE(first, 0u);
+    ASSERT_TRUE(WriteWholeFile(path, "<KindID Value=\"107\"/>"));
+    EXPECT_EQ(inode(), first);
+    // Held open, the old file keeps its inode number: no new file can be given it.
+    const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    for (const char* other : {"<KindID Value=\"107\"/>\n", "<KindID Value=\"10\"/>", ""}) {
+        ASSERT_TRUE(WriteWholeFile(path, other));
+        EXPECT_EQ(ReadWholeFile(path, 100).value_or("?"), other);
+    }
+    EXPECT_NE(inode(), first);
+    ::close(held);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
 TEST(LocalTimeTest, FormatsInTheLocalZone) {
