@@ -3,6 +3,7 @@
 // in ascending order as positions in the list. The searchers run many times per hint search,
 // so this index is built on the stack instead of copying the cards into groups.
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -62,17 +63,23 @@ private:
 
     template <typename LogicOf>
     void Read(const CCardList& sorted, LogicOf logicOf) {
-        const int n = sorted.size();
-        for (int end = n; end > 0;) {
-            const int value = logicOf(sorted[end - 1]);
+        // Worked on locals: the stores into the runs cannot then be taken for changes of the
+        // list or of the counts.
+        const int* const cards = sorted.begin();
+        CardRun* const runs = m_runs;
+        int count = 0;
+        int maxSize = 0;
+        for (int end = sorted.size(); end > 0;) {
+            const int value = logicOf(cards[end - 1]);
             int start = end - 1;
-            while (start > 0 && logicOf(sorted[start - 1]) == value)
+            while (start > 0 && logicOf(cards[start - 1]) == value)
                 --start;
-            m_runs[m_count++] = CardRun{start, end - start, value};
-            if (end - start > m_maxSize)
-                m_maxSize = end - start;
+            runs[count++] = CardRun{start, end - start, value};
+            maxSize = std::max(maxSize, end - start);
             end = start;
         }
+        m_count = count;
+        m_maxSize = maxSize;
     }
 
     std::array<CardRun, InlineRuns> m_inline;
