@@ -30,6 +30,14 @@ public:
     struct Leaf {
         std::span<const CCardList> plays;  // as the trial's search found them
         std::span<const Play> index;       // one per play
+        // The plays of the table's type come first, then those of the bomb stage, then the
+        // four jokers.
+        size_t typePlays = 0;
+        size_t bombPlays = 0;
+        // The plays to merge: those before end, but for those from skipFrom to skipTo.
+        size_t end = 0;
+        size_t skipFrom = 0;
+        size_t skipTo = 0;
     };
 
     void Clear() {
@@ -55,11 +63,17 @@ public:
         return at < 0 ? nullptr : View(m_stored[static_cast<size_t>(at)]);
     }
 
-    // Stores the trial's plays (moved out of plays); sorted(i) is play i sorted by logic value
-    // and hashOf its hash. The trial is one Find has just missed, unchanged since.
+    // Stores the trial's plays (moved out of plays), the first typePlays of the table's type
+    // and the next bombPlays of the bomb stage; sorted(i) is play i sorted by logic value and
+    // hashOf its hash. The trial is one Find has just missed, unchanged since.
     template <typename Sorted, typename HashOf>
-    const Leaf* Store(const CCardList& trial, CCardListArray& plays, Sorted sorted, HashOf hashOf) {
-        const Stored stored{m_plays.size(), plays.size()};
+    const Leaf* Store(const CCardList& trial,
+                      CCardListArray& plays,
+                      size_t typePlays,
+                      size_t bombPlays,
+                      Sorted sorted,
+                      HashOf hashOf) {
+        const Stored stored{m_plays.size(), plays.size(), typePlays, bombPlays};
         for (CCardList& play : plays) {
             Play entry{0, {0, 0}, false};
             for (const int card : play) {
@@ -78,6 +92,14 @@ public:
         m_found.Add(trial, hash);
         m_stored.push_back(stored);
         return View(stored);
+    }
+
+    // The leaf last found or stored, to be merged only in part (see Leaf).
+    const Leaf* Part(size_t end, size_t skipFrom, size_t skipTo) {
+        m_view.end = end;
+        m_view.skipFrom = skipFrom;
+        m_view.skipTo = skipTo;
+        return &m_view;
     }
 
     // True when the play may hold card (always for a play with a card outside the deck ids).
@@ -100,11 +122,18 @@ private:
     struct Stored {
         size_t first;  // position of the trial's first play in m_plays and m_index
         size_t count;
+        size_t typePlays;
+        size_t bombPlays;
     };
 
     const Leaf* View(const Stored& stored) {
         m_view.plays = {m_plays.data() + stored.first, stored.count};
         m_view.index = {m_index.data() + stored.first, stored.count};
+        m_view.typePlays = stored.typePlays;
+        m_view.bombPlays = stored.bombPlays;
+        m_view.end = stored.count;
+        m_view.skipFrom = 0;
+        m_view.skipTo = 0;
         return &m_view;
     }
 

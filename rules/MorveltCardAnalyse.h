@@ -197,15 +197,22 @@ private:
     WildShape ShapeOf(const CCardList& cards) const;
     // ResolveWildCards with the level's wild ids and no extra cards.
     CardType ResolveWild(const CCardList& cards, CCardList& resolved, CardType wanted);
+    // The list's size after the plays of the table's type and after the bomb stage.
+    struct StageEnds {
+        size_t type = 0;
+        size_t bombs = 0;
+    };
     // The hint stages against a table play: its type, bombs and straight flushes, the four
-    // jokers, then the wild cards standing in.
+    // jokers, then the wild cards standing in. ends, when given, receives where the first two
+    // stages ended.
     void SearchStages(const CCardList& hand,
                       CCardListArray& out,
                       const CCardList& turn,
                       CardType turnType,
                       BYTE max,
                       BYTE all,
-                      BYTE useWild);
+                      BYTE useWild,
+                      StageEnds* ends = nullptr);
     // Removes the hints from first on that hold a wild card and that CanBeat refuses.
     void DropRefusedWildHints(CCardListArray& out,
                               size_t first,
@@ -233,8 +240,8 @@ private:
                              CCardListArray& out,
                              const WildTrialSearch& find);
     // The plays of the hint stages for a nested trial without wild cards, searched once per
-    // hint search; nullptr when the list is too near max for them (then the trial is searched
-    // into the list itself).
+    // hint search; near max, only those the search into the list would append. nullptr when
+    // that is not known (then the trial is searched into the list itself).
     const HintLeafMemo::Leaf* SearchTrialHints(const CCardList& trial,
                                                size_t listed,
                                                const CCardList& turn,

@@ -229,7 +229,9 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
             // loop, so a form met once in it is listed from then on.
             if (epoch == 0)
                 epoch = m_hintLeaves.NextEpoch();
-            for (size_t k = 0; k < found->index.size(); ++k) {
+            for (size_t k = 0; k < found->end; ++k) {
+                if (k >= found->skipFrom && k < found->skipTo)
+                    continue;
                 const HintLeafMemo::Play& entry = found->index[k];
                 if (!HintLeafMemo::MayHold(entry, candidate)) {
                     if (m_hintLeaves.Marked(entry.form, epoch))

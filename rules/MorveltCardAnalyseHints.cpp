@@ -113,12 +113,13 @@ const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(const CCardList&
         // The trial's search does not nest (no wild cards), so one list serves every trial.
         CCardListArray& plays = m_hintTrialPlays;
         plays.clear();
-        SearchStages(trial, plays, turn, turnType, max, all, 0);
+        StageEnds ends;
+        SearchStages(trial, plays, turn, turnType, max, all, 0, &ends);
         if (plays.size() >= max)
             return nullptr;
         CCardList form;
         found = m_hintLeaves.Store(
-            trial, plays,
+            trial, plays, ends.type, ends.bombs - ends.type,
             [&](const CCardList& play) {
                 form = play;
                 SortByLogicValue(form);
@@ -126,7 +127,24 @@ const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(const CCardList&
             },
             [](const CCardList& play) { return PlayIndex::HashOf(play); });
     }
-    return listed + found->plays.size() < max ? found : nullptr;
+    const size_t count = found->plays.size();
+    if (listed + count < max)
+        return found;
+    // Searched into the list itself, the trial would stop at max: the searches of the table's
+    // type that take max stop once the list holds max plays, and each later stage runs only
+    // while the list holds at most max. The searches that stop at 255 plays are not reached.
+    if (listed + count > 255)
+        return nullptr;
+    const size_t type = found->typePlays;
+    const size_t bombs = found->bombPlays;
+    const bool cutAtMax = turnType == CardType_Single || turnType == CardType_Double ||
+                          turnType == CardType_Triple || turnType == CardType_TriplePlus2 ||
+                          turnType == CardType_Bomb;
+    const size_t typeTaken = !cutAtMax ? type : listed >= max ? 0 : std::min(type, max - listed);
+    size_t end = type;
+    if (listed + typeTaken <= max)
+        end = listed + typeTaken + bombs <= max ? count : type + bombs;
+    return m_hintLeaves.Part(end, typeTaken, type);
 }
 
 void CMorveltCardAnalyse::DropRefusedWildHints(CCardListArray& out,
@@ -158,12 +176,15 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
                                        CardType turnType,
                                        BYTE max,
                                        BYTE all,
-                                       BYTE useWild) {
+                                       BYTE useWild,
+                                       StageEnds* ends) {
     // Plays of the table's type.
     if (!m_hintTurnSearchable)
         return;
     SearchPlays(hand, out, m_hintTurn, turnType, max);
     const auto full = [&out, max] { return out.size() > max; };
+    if (ends != nullptr)
+        ends->type = ends->bombs = out.size();
 
     if (full())
         return;
@@ -177,6 +198,8 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
         FindQuarte(hand, out);
     }
 
+    if (ends != nullptr)
+        ends->bombs = out.size();
     if (full())
         return;
     FindKingBomb(hand, out);
