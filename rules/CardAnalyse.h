@@ -57,6 +57,8 @@ public:
         BYTE operator()(int card) const {
             return m_table != nullptr ? m_table[card & 0xFF] : m_engine.GetCardLogicValue(card);
         }
+        // The engine's table of logic values by card byte, or nullptr when it keeps none.
+        const BYTE* Table() const { return m_table; }
 
     private:
         const CCardAnalyse& m_engine;

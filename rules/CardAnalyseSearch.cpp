@@ -141,14 +141,20 @@ void CCardAnalyse::SearchMainPlusAttach(const CCardList& hand,
                                         BYTE attachCount,
                                         BYTE attachSize,
                                         BYTE max) {
-    CCardCountMap counts;
-    AnalyseByCount(turn, counts);
-    const auto entry = counts.find(main);
-    // A turn without its main group has no start: nothing is proposed.
-    if (entry == counts.end() || entry->second.empty())
-        return;
-    const BYTE minLogic = GetCardLogicValue(entry->second.front().front());
-    SearchMainPlusAttachCore(hand, minLogic, out, main, attachCount, attachSize, max);
+    // The start is the value of the turn's first run (in its order) of main cards, as its
+    // count map lists them; a turn without such a run has no start: nothing is proposed.
+    const int n = turn.size();
+    for (int i = 0; i < n;) {
+        const BYTE value = GetCardLogicValue(turn[i]);
+        int j = i + 1;
+        while (j < n && GetCardLogicValue(turn[j]) == value)
+            ++j;
+        if (static_cast<BYTE>(j - i) == main) {
+            SearchMainPlusAttachCore(hand, value, out, main, attachCount, attachSize, max);
+            return;
+        }
+        i = j;
+    }
 }
 
 void CCardAnalyse::SearchTriplePlus1(const CCardList& hand,

@@ -23,16 +23,14 @@ public:
             m_spill.resize(static_cast<size_t>(n));
             m_runs = m_spill.data();
         }
-        for (int end = n; end > 0;) {
-            const int value = logicOf(sorted[end - 1]);
-            int start = end - 1;
-            while (start > 0 && logicOf(sorted[start - 1]) == value)
-                --start;
-            m_runs[m_count++] = CardRun{start, end - start, value};
-            if (end - start > m_maxSize)
-                m_maxSize = end - start;
-            end = start;
+        if constexpr (requires { logicOf.Table(); }) {
+            // The table read in the loop, without asking each time whether there is one.
+            if (const BYTE* table = logicOf.Table()) {
+                Read(sorted, [table](int card) { return table[card & 0xFF]; });
+                return;
+            }
         }
+        Read(sorted, logicOf);
     }
     CardRuns(const CardRuns&) = delete;
     CardRuns& operator=(const CardRuns&) = delete;
@@ -61,6 +59,22 @@ public:
 
 private:
     static constexpr int InlineRuns = 128;
+
+    template <typename LogicOf>
+    void Read(const CCardList& sorted, LogicOf logicOf) {
+        const int n = sorted.size();
+        for (int end = n; end > 0;) {
+            const int value = logicOf(sorted[end - 1]);
+            int start = end - 1;
+            while (start > 0 && logicOf(sorted[start - 1]) == value)
+                --start;
+            m_runs[m_count++] = CardRun{start, end - start, value};
+            if (end - start > m_maxSize)
+                m_maxSize = end - start;
+            end = start;
+        }
+    }
+
     std::array<CardRun, InlineRuns> m_inline;
     std::vector<CardRun> m_spill;
     CardRun* m_runs = m_inline.data();

@@ -173,6 +173,9 @@ private:
                         CCardListArray& out,
                         const CCardList& turn,
                         BYTE groupSize);
+    // SearchQuarte for a hand whose cards are all jokers or faces of the four colours, read
+    // from a table of faces per colour; false (nothing done) for any other hand.
+    bool SearchQuarteByFaces(const CCardList& hand, CCardListArray& out, const CCardList& turn);
     // Orders a link for display: face order, or logic order with the level at its face when
     // the run ends with the ace (or, for a straight flush, when its last card is wild).
     void SortLinkForDisplay(CCardList& cards, bool wildLastTurns);

@@ -440,13 +440,7 @@ void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out,
     // its wild part would have dropped.
     int wilds = 0;
     std::array<unsigned, 4> faces{};  // bit f: the colour holds face f (the ace also as 14)
-    // For a hand without wild cards: the highest tagged card of each face of each colour, the
-    // colours in the order they first appear, and whether every card of the four colours has
-    // a face (the straights are then read from these tables).
-    std::array<std::array<std::uint32_t, 15>, 4> top{};
-    std::array<int, 4> order{};
-    int colors = 0;
-    bool faceCards = true;
+    bool faceCards = true;            // every card of the four colours has a face
     const BYTE wild = GetWildCard();
     for (const int card : hand) {
         const unsigned byte = GetCardByte(card);
@@ -462,14 +456,7 @@ void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out,
             faceCards = false;
             continue;
         }
-        const unsigned bits = (1u << face) | (face == 1 ? 1u << 14 : 0u);
-        unsigned& present = faces[color];
-        if (present == 0)
-            order[static_cast<size_t>(colors++)] = static_cast<int>(color);
-        std::uint32_t& highest = top[color][face];
-        if ((present & bits) == 0 || static_cast<std::uint32_t>(card) > highest)
-            highest = static_cast<std::uint32_t>(card);
-        present |= bits;
+        faces[color] |= (1u << face) | (face == 1 ? 1u << 14 : 0u);
     }
     const auto mayHoldStraight = [&](int color) {
         const unsigned present = faces[static_cast<size_t>(color)];
@@ -490,10 +477,11 @@ void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out,
         return false;
     };
 
-    bool any = false;
-    for (int color = 0; color <= 3 && !any; ++color)
-        any = mayHoldStraight(color);
-    if (!any) {
+    unsigned straights = 0;  // bit c: colour c may hold a straight
+    for (int color = 0; color <= 3; ++color)
+        if (mayHoldStraight(color))
+            straights |= 1u << color;
+    if (straights == 0) {
         // Every list holds the wild cards, so each would have dropped the duplicates.
         if (wilds > 0)
             RemoveDuplicatePlays(out);
@@ -501,12 +489,27 @@ void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out,
     }
 
     if (wilds == 0 && faceCards) {
-        // Each colour list's search is then its natural runs alone, read from the tables.
+        // Each colour list's search is then its natural runs alone, read from the highest card
+        // of each face of the colours that hold a run, in the order the colours first appear.
+        std::array<std::array<std::uint32_t, 15>, 4> top{};
+        std::array<unsigned, 4> kept{};
+        std::array<int, 4> order{};
+        int colors = 0;
+        for (const int card : hand) {
+            const unsigned color = GetCardColor(card) >> 4;
+            if (color > 3 || (straights & (1u << color)) == 0)
+                continue;
+            const unsigned face = GetCardValue(card);
+            if (kept[color] == 0)
+                order[static_cast<size_t>(colors++)] = static_cast<int>(color);
+            std::uint32_t& highest = top[color][face];
+            if ((kept[color] & (1u << face)) == 0 || static_cast<std::uint32_t>(card) > highest)
+                highest = static_cast<std::uint32_t>(card);
+            kept[color] |= 1u << face;
+        }
         for (int i = 0; i < colors; ++i) {
-            const int color = order[static_cast<size_t>(i)];
-            if (mayHoldStraight(color))
-                AppendStraights(faces[static_cast<size_t>(color)], top[static_cast<size_t>(color)],
-                                out);
+            const auto color = static_cast<size_t>(order[static_cast<size_t>(i)]);
+            AppendStraights(faces[color], top[color], out);
         }
         return;
     }
@@ -515,7 +518,7 @@ void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out,
     SplitByColor(hand, lists);
     for (const CCardList& list : lists) {
         const int color = GetCardColor(list.front()) >> 4;
-        if (list.size() >= 5 && color <= 3 && mayHoldStraight(color)) {
+        if (list.size() >= 5 && color <= 3 && (straights & (1u << color)) != 0) {
             FindSingleLink(list, out, 1);
         } else if (HasWildCard(list)) {
             RemoveDuplicatePlays(out);
@@ -529,7 +532,14 @@ void CMorveltCardAnalyse::FindBomb(const CCardList& hand,
                                    BYTE useWild) {
     // Whole groups of each size from minCards to 8, each size in ascending logic value.
     const CardRuns runs(hand, LogicValues());
+    // The sizes from minCards to 8 that some group has: the others need no pass.
+    unsigned sizes = 0;
+    for (int i = 0; i < runs.Count(); ++i)
+        if (runs[i].size >= minCards && runs[i].size <= MaxBombCards)
+            sizes |= 1u << runs[i].size;
     for (int n = minCards; n <= MaxBombCards; ++n) {
+        if ((sizes & (1u << n)) == 0)
+            continue;
         for (int i = 0; i < runs.Count(); ++i) {
             if (runs[i].size != n)
                 continue;

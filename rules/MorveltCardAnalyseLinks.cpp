@@ -4,6 +4,7 @@
 #include "rules/MorveltCardAnalyse.h"
 
 #include <array>
+#include <cstdint>
 
 #include "rules/FaceRuns.h"
 
@@ -146,8 +147,83 @@ void CMorveltCardAnalyse::SearchQuarte(const CCardList& hand,
                                        CCardListArray& out,
                                        const CCardList& turn,
                                        BYTE max) {
+    if (SearchQuarteByFaces(hand, out, turn))
+        return;
     CCardListArray colors;
     SplitByColor(hand, colors);
     for (const CCardList& list : colors)
         SearchSingleLink(list, out, turn, max);
+}
+
+bool CMorveltCardAnalyse::SearchQuarteByFaces(const CCardList& hand,
+                                              CCardListArray& out,
+                                              const CCardList& turn) {
+    // Each colour list (the wild cards joining every list but the hearts') is searched as the
+    // straight search reads a list: the faces it holds with the level at its face and the
+    // highest card of each. Those are read here for all colours in one pass. Jokers are in no
+    // straight; a hand holding any other card outside the four colours' faces takes the
+    // general path.
+    constexpr int kJokers = CardColor_Joker >> 4;
+    std::array<unsigned, kJokers + 1> present{};  // bit f: face f (the ace also as 14)
+    std::array<std::array<std::uint32_t, 15>, kJokers + 1> top{};
+    std::array<int, kJokers + 1> order{};
+    int colors = 0;
+    unsigned seen = 0;
+    CCardList wilds;
+    const BYTE wild = GetWildCard();
+    const auto add = [&](int color, int card) {
+        const unsigned face = GetCardValue(card);
+        const unsigned bits = (1u << face) | (face == 1 ? 1u << 14 : 0u);
+        std::uint32_t& highest = top[static_cast<size_t>(color)][face];
+        if ((present[static_cast<size_t>(color)] & bits) == 0 ||
+            static_cast<std::uint32_t>(card) > highest)
+            highest = static_cast<std::uint32_t>(card);
+        present[static_cast<size_t>(color)] |= bits;
+    };
+    for (const int card : hand) {
+        const BYTE byte = GetCardByte(card);
+        const int color = byte >> 4;
+        const bool joker = byte == SmallJoker || byte == BigJoker;
+        if (!joker && (color > 3 || GetCardValue(byte) < 1 || GetCardValue(byte) > 13))
+            return false;
+        if ((seen & (1u << color)) == 0) {
+            seen |= 1u << color;
+            order[static_cast<size_t>(colors++)] = color;
+        }
+        if (joker)
+            continue;
+        add(color, card);
+        if (byte == wild)
+            wilds.push_back(card);
+    }
+
+    const auto promotion = PromotionOff();
+    const int start = LinkStartAbove(turn, 1);
+    const int links = turn.size();
+    if (start < 0 || links <= 0)
+        return true;  // no start, or no run to look for: no list finds anything
+    for (int i = 0; i < colors; ++i) {
+        const int color = order[static_cast<size_t>(i)];
+        if (color != (CardColor_Heart >> 4))
+            for (const int card : wilds)
+                add(color, card);
+        const unsigned held = present[static_cast<size_t>(color)];
+        const std::array<std::uint32_t, 15>& highest = top[static_cast<size_t>(color)];
+        // Runs of links faces, ace high, each starting above the turn's start, ascending.
+        for (int low = 2; low + links - 1 <= 14; ++low) {
+            if (low <= start)
+                continue;
+            const unsigned run = ((1u << links) - 1) << low;
+            if ((held & run) != run)
+                continue;
+            if (out.size() >= 255)
+                return true;
+            CCardList play;
+            for (int face = low + links - 1; face >= low; --face)
+                play.push_back(
+                    static_cast<int>(highest[static_cast<size_t>(face == 14 ? 1 : face)]));
+            out.push_back(std::move(play));
+        }
+    }
+    return true;
 }
