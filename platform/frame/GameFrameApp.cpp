@@ -94,6 +94,7 @@ bool CGameFrameApp::InitInstance() {
         ExitInstance();
         return false;
     }
+    m_dialog->SetSidePaneWidth(m_sidePaneWidth);
     if (!m_dialog->InitGameFrame()) {
         m_frame->Log("InitGameFrame returned false");
     }

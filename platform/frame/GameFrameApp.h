@@ -33,6 +33,9 @@ public:
 
     // Takes the process's arguments (argv[0] is the program) before InitInstance.
     void SetCommandLine(platform::CommandLine commandLine);
+    // The host's side pane, given before InitInstance: the dialog keeps its strip free from
+    // the start, so the view is laid out once, at the size it keeps.
+    void SetSidePaneWidth(int width) { m_sidePaneWidth = width; }
     bool InitInstance();
     // Destroys the dialog (its destructor releases audio first) and then the frame.
     int ExitInstance();
@@ -73,6 +76,7 @@ private:
     platform::CommandLine m_commandLine;
     std::string m_workDirectory;
     std::string m_pendingLog;
+    int m_sidePaneWidth = 0;
     std::unique_ptr<platform::GameFrame> m_frame;
     std::unique_ptr<CGameFrameDlg> m_dialog;
 };

@@ -47,6 +47,7 @@ int RunGameFrameApp(CGameFrameApp& app, int argc, char** argv) {
         return -1;
     }
     GtkHost host;
+    app.SetSidePaneWidth(GtkChatPane::kDefaultWidth);
     if (!app.InitInstance()) {
         app.ExitInstance();
         return -1;

@@ -99,6 +99,21 @@ TEST_F(GameFrameTest, OpensTheTableInTheOrderTheGameNeeds) {
 }
 
 // A server that sends the scene before our own user record: the scene waits for the record.
+// A host's side pane given before the start keeps its strip free from the first layout on:
+// the view is laid out once, at the width it keeps.
+TEST(GameFrameSidePaneTest, APaneGivenBeforeTheStartLaysTheViewOutOnce) {
+    HeadlessHost host;
+    LoopbackApp app{12};
+    app.SetSidePaneWidth(240);
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.dialog->log, (std::vector<std::string>{"dialog.ctor", "view.OnCreate main=dialog",
+                                                         "InitGameFrame", "view.Layout 784x768"}));
+    EXPECT_EQ(app.dialog->GetSidePaneRect(), CRect(784, 0, 1024, 768));
+    app.dialog->SetSidePaneWidth(240);  // the pane itself sets it again: nothing moves
+    EXPECT_EQ(app.dialog->log.size(), 4u);
+    app.ExitInstance();
+}
+
 TEST_F(GameFrameTest, ScenesWaitForTheLocalUsersRecord) {
     Log().clear();
     app.link->Push(FK_USER_ENTER, 0, EncodeUser(User(10, 0, "east"), false));
