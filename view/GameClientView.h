@@ -268,8 +268,8 @@ public:
     CSkinImage m_ImageMatchShow, m_ImageMatchLogo;
 
     CSkinImage m_imgBackground;
-    // What the cached background shows: it is drawn again only when this changes (a new size,
-    // the logo moved or swapped, a picture reloaded), not after every layout.
+    // What the cached background shows. It is built at the first paint after a layout, and
+    // kept when it would show the same (same size, logo and pictures).
     struct BackgroundKey {
         CSize size;
         CPoint logo;
@@ -278,7 +278,7 @@ public:
     };
     BackgroundKey BackgroundNow(int cx, int cy) const;
     std::optional<BackgroundKey> m_backgroundKey;  // none: not drawn yet
-    bool m_bWholeFrameDue = true;                  // a layout ran: the next frame draws whole
+    bool m_bLaidOutSincePaint = true;  // the next paint draws whole and checks the background
     CSkinImage m_imgBackBuffer;
     // What the last frame left in the back buffer and the window, so that the next one restores
     // and copies only what changed.

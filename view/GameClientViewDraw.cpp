@@ -120,8 +120,8 @@ void CGameClientView::DrawTableView(CDC* pDC, int nWidth, int nHeight) {
     platform::Surface& backSurface = m_imgBackBuffer.GetSurface();
     const bool raster = buffer->TargetSurface() == &backSurface;
     const bool known =
-        raster && !m_bWholeFrameDue && m_backgroundKey == BackgroundNow(bw, bh) &&
-        !m_imgBackground.IsNull() && m_lastFrame.buffer == backSurface.Generation() &&
+        raster && !m_bLaidOutSincePaint && !m_imgBackground.IsNull() &&
+        m_lastFrame.buffer == backSurface.Generation() &&
         m_lastFrame.background == std::as_const(m_imgBackground).GetSurface().Stamp();
     if (!known)
         DrawBackground(buffer.get(), bw, bh);
@@ -153,7 +153,7 @@ void CGameClientView::DrawTableView(CDC* pDC, int nWidth, int nHeight) {
         SetPaintedArea(std::move(changed));
     }
 
-    m_bWholeFrameDue = false;
+    m_bLaidOutSincePaint = false;
     m_lastFrame.buffer = raster ? backSurface.Generation() : 0;
     m_lastFrame.background =
         m_imgBackground.IsNull() ? 0 : std::as_const(m_imgBackground).GetSurface().Stamp();
@@ -288,9 +288,13 @@ CGameClientView::BackgroundKey CGameClientView::BackgroundNow(int cx, int cy) co
 }
 
 void CGameClientView::DrawBackground(CDC* pDC, int cx, int cy, const std::vector<CRect>* areas) {
+    // Between layouts the cache stays as built (a reloaded skin shows after the next layout).
     // A background of the same size is cleared and drawn again in place.
-    const BackgroundKey key = BackgroundNow(cx, cy);
-    if ((m_backgroundKey != key || m_imgBackground.IsNull()) && m_imgBackground.Create(cx, cy)) {
+    std::optional<BackgroundKey> key;
+    if (m_imgBackground.IsNull() || m_bLaidOutSincePaint)
+        key = BackgroundNow(cx, cy);
+    if (key && (key != m_backgroundKey || m_imgBackground.IsNull()) &&
+        m_imgBackground.Create(cx, cy)) {
         m_backgroundKey = key;
         std::unique_ptr<CDC> cache = m_imgBackground.GetDC(pDC);
         CDC* dc = cache.get();

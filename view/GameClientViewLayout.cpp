@@ -39,8 +39,8 @@ void CGameClientView::LayoutTableView(int nWidth, int nHeight) {
     }
     // The buffer follows the window even when the file below is refused, so a paint never
     // copies from a buffer of the old size. One of the right size is kept; the cached
-    // background is drawn again at the next paint only if the layout changed what it shows.
-    m_bWholeFrameDue = true;
+    // background is built again at the next paint only if it would show something else.
+    m_bLaidOutSincePaint = true;
     if (m_imgBackBuffer.IsNull() || m_imgBackBuffer.GetWidth() != nWidth + kBufferMargin ||
         m_imgBackBuffer.GetHeight() != nHeight + kBufferMargin)
         m_imgBackBuffer.Create(nWidth + kBufferMargin, nHeight + kBufferMargin);

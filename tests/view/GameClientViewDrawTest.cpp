@@ -84,6 +84,13 @@ TEST_F(ViewDrawTest, LayersComeInTheirOrder) {
     // The cache is built once per layout.
     const auto again = h.Record();
     EXPECT_TRUE(BlendsOf(again, "block.png").empty());
+    // A reloaded tile shows after the next layout, not before (here the logo's picture: the
+    // logo is drawn once, the tiles many times).
+    CGameClientView::ReloadImage(&v.m_ImageBlock,
+                                 CGameClientView::GetResourcePath("image\\logo.png").c_str());
+    EXPECT_TRUE(BlendsOf(h.Record(), "logo.png").empty());
+    v.UpdateLayout();
+    EXPECT_GT(BlendsOf(h.Record(), "logo.png").size(), 1u);
 }
 
 TEST_F(ViewDrawTest, NamesAreShortenedAtTheirWidths) {
