@@ -1,15 +1,17 @@
 #pragma once
 // HintLeafMemo: the plays the nested hint searches of one search found for trials without
-// wild cards, by the trial's cards. With two wild cards the trial for the candidates (a, b) is
-// the trial for (b, a), so half of the innermost searches repeat one already made.
+// wild cards, by a key that tells the trials of that search apart: the trial is the hand's
+// other cards and the cards standing for its wild cards. With two wild cards the trial for the
+// candidates (a, b) is the trial for (b, a), so half of the innermost searches repeat one
+// already made.
 //
 // Each stored play also carries its form once shown (sorted by logic value), interned: most
 // plays of a trial hold no substitute, so their shown form is known before the trial is merged,
 // and a form already met in one merge need not be looked up again in it.
 //
-// The plays of all trials are kept one after another in two lists, and the trials and plays
-// looked up by their cards in open tables whose cards also stand one list after another, so
-// storing a trial allocates nothing of its own. The lists keep their room from one search to
+// The plays of all trials are kept one after another in two lists, the trials looked up by
+// their keys and the plays by their cards in open tables, so storing a trial allocates nothing
+// of its own. The lists keep their room from one search to
 // the next (about a megabyte for a full hand with two wild cards).
 
 #include <algorithm>
@@ -41,7 +43,7 @@ public:
     };
 
     void Clear() {
-        m_found.Clear();
+        std::fill(m_trialSlots.begin(), m_trialSlots.end(), 0u);
         m_stored.clear();
         m_plays.clear();
         m_index.clear();
@@ -54,26 +56,30 @@ public:
         m_epoch = 0;
     }
 
-    // The plays found for trial, or nullptr when it was not searched yet.
-    const Leaf* Find(const CCardList& trial) {
-        const std::uint64_t hash = CardsHash(trial);
-        m_findHash = hash;
-        m_findTrial = &trial;
-        const int at = m_found.Find(trial, hash);
-        return at < 0 ? nullptr : View(m_stored[static_cast<size_t>(at)]);
+    // The plays found for the trial of key, or nullptr when it was not searched yet.
+    const Leaf* Find(std::uint64_t key) {
+        if (m_trialSlots.empty())
+            return nullptr;
+        for (size_t slot = Spread(key) & TrialMask(); m_trialSlots[slot] != 0;
+             slot = (slot + 1) & TrialMask()) {
+            const Stored& stored = m_stored[m_trialSlots[slot] - 1];
+            if (stored.key == key)
+                return View(stored);
+        }
+        return nullptr;
     }
 
-    // Stores the trial's plays (moved out of plays), the first typePlays of the table's type
-    // and the next bombPlays of the bomb stage; sorted(i) is play i sorted by logic value and
-    // hashOf its hash. The trial is one Find has just missed, unchanged since.
+    // Stores the plays (moved out of plays) of the trial of key, not stored yet: the first
+    // typePlays of the table's type and the next bombPlays of the bomb stage; sorted(i) is
+    // play i sorted by logic value and hashOf its hash.
     template <typename Sorted, typename HashOf>
-    const Leaf* Store(const CCardList& trial,
+    const Leaf* Store(std::uint64_t key,
                       CCardListArray& plays,
                       size_t typePlays,
                       size_t bombPlays,
                       Sorted sorted,
                       HashOf hashOf) {
-        const Stored stored{m_plays.size(), plays.size(), typePlays, bombPlays};
+        const Stored stored{key, m_plays.size(), plays.size(), typePlays, bombPlays};
         for (CCardList& play : plays) {
             Play entry{0, {0, 0}, false};
             for (const int card : play) {
@@ -87,10 +93,8 @@ public:
             m_index.push_back(entry);
             m_plays.push_back(std::move(play));
         }
-        // The trial was looked up just before it is stored: its hash is known.
-        const std::uint64_t hash = &trial == m_findTrial ? m_findHash : CardsHash(trial);
-        m_found.Add(trial, hash);
         m_stored.push_back(stored);
+        AddTrial(m_stored.size() - 1);
         return View(stored);
     }
 
@@ -120,6 +124,7 @@ public:
 
 private:
     struct Stored {
+        std::uint64_t key;
         size_t first;  // position of the trial's first play in m_plays and m_index
         size_t count;
         size_t typePlays;
@@ -158,6 +163,27 @@ private:
         m_playForms.Add(play, playHash);
         m_playFormIds.push_back(id);
         return id;
+    }
+
+    static std::uint64_t Spread(std::uint64_t key) {
+        key ^= key >> 31;
+        key *= 0x9E3779B97F4A7C15ull;
+        return key ^ (key >> 29);
+    }
+    size_t TrialMask() const { return m_trialSlots.size() - 1; }
+    void PlaceTrial(size_t number) {
+        size_t slot = Spread(m_stored[number].key) & TrialMask();
+        while (m_trialSlots[slot] != 0)
+            slot = (slot + 1) & TrialMask();
+        m_trialSlots[slot] = static_cast<std::uint32_t>(number + 1);
+    }
+    void AddTrial(size_t number) {
+        if (m_stored.size() * 2 > m_trialSlots.size()) {
+            m_trialSlots.assign(m_trialSlots.empty() ? 1024 : m_trialSlots.size() * 2, 0u);
+            for (size_t n = 0; n < number; ++n)
+                PlaceTrial(n);
+        }
+        PlaceTrial(number);
     }
 
     static std::uint64_t CardsHash(const CCardList& cards) {
@@ -223,16 +249,14 @@ private:
         std::vector<std::uint32_t> m_slots;  // 0: empty, else number + 1
     };
 
-    ListTable m_found;             // the stored trials
-    std::vector<Stored> m_stored;  // by trial number
-    std::uint64_t m_findHash = 0;  // the hash of the trial last looked up
-    const CCardList* m_findTrial = nullptr;
-    std::vector<CCardList> m_plays;  // the plays of every stored trial, trial after trial
-    std::vector<Play> m_index;       // one per play of m_plays
-    Leaf m_view;                     // the trial last found or stored
-    ListTable m_formIds;             // the forms, numbered as m_forms
-    ListTable m_playForms;           // plays as found ...
-    std::vector<int> m_playFormIds;  // ... and their forms
+    std::vector<Stored> m_stored;             // by trial number
+    std::vector<std::uint32_t> m_trialSlots;  // 0: empty, else trial number + 1
+    std::vector<CCardList> m_plays;           // the plays of every stored trial, trial after trial
+    std::vector<Play> m_index;                // one per play of m_plays
+    Leaf m_view;                              // the trial last found or stored
+    ListTable m_formIds;                      // the forms, numbered as m_forms
+    ListTable m_playForms;                    // plays as found ...
+    std::vector<int> m_playFormIds;           // ... and their forms
     std::vector<CCardList> m_forms;
     std::vector<std::uint64_t> m_formHashes;
     std::vector<std::uint32_t> m_stamps;

@@ -197,6 +197,14 @@ private:
     WildShape ShapeOf(const CCardList& cards) const;
     // ResolveWildCards with the level's wild ids and no extra cards.
     CardType ResolveWild(const CCardList& cards, CCardList& resolved, CardType wanted);
+    // CanBeat's two sides: a play holding a wild card against a resolved turn (resolved is
+    // set when some resolution of the play succeeded, whatever the answer), and a play taken
+    // at face value.
+    bool WildPlayBeats(const CCardList& turn,
+                       const CCardList& play,
+                       CardType turnType,
+                       bool& resolved);
+    bool CanBeatAtFace(const CCardList& turn, const CCardList& play, CardType turnType);
     // The list's size after the plays of the table's type and after the bomb stage.
     struct StageEnds {
         size_t type = 0;
@@ -230,9 +238,11 @@ private:
     // False when the hand lacks links consecutive faces of groupSize cards each, the level at
     // its face and the ace at either end: then no link search can find a run.
     bool MayHoldLink(const CCardList& hand, BYTE links, BYTE groupSize) const;
-    // Searches a wild trial: appends its plays to the list and answers nullptr, or answers the
-    // plays found for it earlier, which are as valid for the list as it stands.
-    using WildTrialSearch = std::function<const HintLeafMemo::Leaf*(const CCardList& trial)>;
+    // Searches a wild trial (the candidate standing for the wild card): appends its plays to
+    // the list and answers nullptr, or answers the plays found for it earlier, which are as
+    // valid for the list as it stands.
+    using WildTrialSearch =
+        std::function<const HintLeafMemo::Leaf*(const CCardList& trial, int candidate)>;
     // The wild part of a finder: for each candidate, the hand's first wild card is replaced by
     // it and find runs on the sorted trial; the plays it finds get the wild card back.
     void SubstituteFirstWild(const CCardList& hand,
@@ -240,9 +250,11 @@ private:
                              CCardListArray& out,
                              const WildTrialSearch& find);
     // The plays of the hint stages for a nested trial without wild cards, searched once per
-    // hint search; near max, only those the search into the list would append. nullptr when
-    // that is not known (then the trial is searched into the list itself).
-    const HintLeafMemo::Leaf* SearchTrialHints(const CCardList& trial,
+    // hint search (key tells the trial apart, see HintLeafMemo); near max, only those the
+    // search into the list would append. nullptr when that is not known (then the trial is
+    // searched into the list itself).
+    const HintLeafMemo::Leaf* SearchTrialHints(std::uint64_t key,
+                                               const CCardList& trial,
                                                size_t listed,
                                                const CCardList& turn,
                                                CardType turnType,
@@ -270,6 +282,9 @@ private:
     // play of its type) and the plays of the trials without wild cards.
     bool m_hintTurnSearchable = false;
     CCardList m_hintTurn;
+    // The candidates standing for the hand's wild cards replaced on the way to the trial being
+    // searched, outermost first.
+    CCardList m_hintSubstitutes;
     HintLeafMemo m_hintLeaves;
     CCardListArray m_hintTrialPlays;  // the plays of the trial being searched for the memo
     // The logic values of every byte for the level m_logicLevel, by the two working flags.

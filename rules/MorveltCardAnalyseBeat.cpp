@@ -19,44 +19,63 @@ bool CMorveltCardAnalyse::CanBeat(const CCardList& turn,
         return false;
     if (GetCardType(play) == CardType_KingBomb)
         return true;
+    if (useWild == 0)
+        return CanBeatAtFace(turn, play, turnType);
 
-    const bool turnWild = useWild != 0 && ClassifyWild(turn) == CardType_Wild;
-    const bool playWild = useWild != 0 && ClassifyWild(play) == CardType_Wild;
-    if (turnWild || playWild) {
-        CCardList scratch;
-        // Resolutions that cannot give the wanted type are not tried.
-        const auto resolvesAs = [&](CardType wanted) {
-            scratch.clear();
-            return MayResolveAs(play, wanted) && ResolveWild(play, scratch, wanted) == wanted;
-        };
-
-        CCardList resolvedTurn = turn;
-        if (turnWild) {
-            resolvedTurn.clear();
-            if (ResolveWild(turn, resolvedTurn, turnType) != turnType)
-                return false;
-        }
-        if (!playWild)
-            return CanBeat(resolvedTurn, play, turnType, 0);
-
-        CCardList resolvedPlay;
-        const CardType type = MayResolveAs(play, turnType)
-                                  ? ResolveWild(play, resolvedPlay, turnType)
-                                  : CardType_Invalid;
-        if (type == turnType) {
-            if (CanBeat(resolvedTurn, resolvedPlay, turnType, 0))
-                return true;
-            if (turnType == CardType_Bomb || turnType == CardType_Quarte)
-                return false;
-        } else if (turnType == CardType_Quarte) {
-            return play.size() >= BigBombCards && resolvesAs(CardType_Bomb);
-        } else if (turnType == CardType_Bomb) {
-            return turn.size() < BigBombCards && resolvesAs(CardType_Quarte);
-        }
-        // An ordinary table play: any bomb or straight flush the selection can stand for.
-        return resolvesAs(CardType_Bomb) || resolvesAs(CardType_Quarte);
+    CCardList resolvedTurn;
+    const bool turnWild = ClassifyWild(turn) == CardType_Wild;
+    if (turnWild && ResolveWild(turn, resolvedTurn, turnType) != turnType)
+        return false;
+    const CCardList& against = turnWild ? resolvedTurn : turn;
+    // A play that resolves as some type is a wild play (unless it is all level cards, which
+    // count at face value), so its wild classification is asked only when none resolves.
+    bool allLevel = true;
+    for (const int card : play)
+        allLevel = allLevel && GetCardValue(card) == m_bLevelValue;
+    if (!allLevel && HasWildCard(play)) {
+        bool resolved = false;
+        if (WildPlayBeats(against, play, turnType, resolved))
+            return true;
+        if (resolved || ClassifyWild(play) == CardType_Wild)
+            return false;
     }
+    return CanBeatAtFace(against, play, turnType);
+}
 
+bool CMorveltCardAnalyse::WildPlayBeats(const CCardList& turn,
+                                        const CCardList& play,
+                                        CardType turnType,
+                                        bool& resolved) {
+    CCardList scratch;
+    // Resolutions that cannot give the wanted type are not tried.
+    const auto resolvesAs = [&](CardType wanted) {
+        scratch.clear();
+        const bool as = MayResolveAs(play, wanted) && ResolveWild(play, scratch, wanted) == wanted;
+        resolved = resolved || as;
+        return as;
+    };
+
+    CCardList resolvedPlay;
+    const CardType type =
+        MayResolveAs(play, turnType) ? ResolveWild(play, resolvedPlay, turnType) : CardType_Invalid;
+    if (type == turnType) {
+        resolved = true;
+        if (CanBeatAtFace(turn, resolvedPlay, turnType))
+            return true;
+        if (turnType == CardType_Bomb || turnType == CardType_Quarte)
+            return false;
+    } else if (turnType == CardType_Quarte) {
+        return play.size() >= BigBombCards && resolvesAs(CardType_Bomb);
+    } else if (turnType == CardType_Bomb) {
+        return turn.size() < BigBombCards && resolvesAs(CardType_Quarte);
+    }
+    // An ordinary table play: any bomb or straight flush the selection can stand for.
+    return resolvesAs(CardType_Bomb) || resolvesAs(CardType_Quarte);
+}
+
+bool CMorveltCardAnalyse::CanBeatAtFace(const CCardList& turn,
+                                        const CCardList& play,
+                                        CardType turnType) {
     const CardType type = GetCardType(play);
     if (type == turnType)
         return CompareCard(turn, play, turnType);

@@ -220,7 +220,7 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
             // duplicates and stays in place until they return.
             PlayIndex* const outer = m_openIndex;
             m_openIndex = &listed;
-            found = find(trial);
+            found = find(trial, candidate);
             m_openIndex = outer;
         }
         if (found != nullptr) {
@@ -270,7 +270,7 @@ void CMorveltCardAnalyse::FindLinkWithOneWild(const CCardList& hand,
         return;
     CCardList candidates;
     GetWildReplacements(hand, candidates);
-    SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial) {
+    SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial, int) {
         FindNaturalLinks(trial, out, links, groupSize);
         return nullptr;
     });
@@ -292,7 +292,7 @@ void CMorveltCardAnalyse::FindTriplePlus2(const CCardList& hand,
         return;
     CCardList candidates;
     GetWildReplacements(hand, candidates);
-    SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial) {
+    SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial, int) {
         SearchMainPlusAttachCore(trial, 0, out, 3, 1, 2, NoLimit);
         return nullptr;
     });
@@ -335,7 +335,7 @@ void CMorveltCardAnalyse::FindSingleLink(const CCardList& hand, CCardListArray& 
     GetWildReplacements(reduced, candidates);
     if (SubstituteLastWildInStraights(reduced, candidates, out))
         return;
-    SubstituteFirstWild(reduced, candidates, out, [&](const CCardList& trial) {
+    SubstituteFirstWild(reduced, candidates, out, [&](const CCardList& trial, int) {
         FindSingleLink(trial, out, 1);
         return nullptr;
     });

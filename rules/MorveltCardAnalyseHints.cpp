@@ -83,6 +83,7 @@ void CMorveltCardAnalyse::SearchHints(const CCardList& hand,
         else
             m_hintTurn = turn;
         m_hintLeaves.Clear();
+        m_hintSubstitutes.clear();
         // The outermost search hands out only plays the beat test accepts: a wild card that
         // stands for one card in the search may resolve to another when the play is checked.
         const size_t first = out.size();
@@ -97,7 +98,8 @@ void CMorveltCardAnalyse::SearchHints(const CCardList& hand,
     SearchStages(hand, out, turn, turnType, max, all, useWild);
 }
 
-const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(const CCardList& trial,
+const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(std::uint64_t key,
+                                                                const CCardList& trial,
                                                                 size_t listed,
                                                                 const CCardList& turn,
                                                                 CardType turnType,
@@ -108,7 +110,7 @@ const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(const CCardList&
         return &none;
     // A trial without wild cards only appends, and while the list stays below max its plays do
     // not depend on how many plays the list held before: the same trial is searched once.
-    const HintLeafMemo::Leaf* found = m_hintLeaves.Find(trial);
+    const HintLeafMemo::Leaf* found = m_hintLeaves.Find(key);
     if (found == nullptr) {
         // The trial's search does not nest (no wild cards), so one list serves every trial.
         CCardListArray& plays = m_hintTrialPlays;
@@ -119,7 +121,7 @@ const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(const CCardList&
             return nullptr;
         CCardList form;
         found = m_hintLeaves.Store(
-            trial, plays, ends.type, ends.bombs - ends.type,
+            key, plays, ends.type, ends.bombs - ends.type,
             [&](const CCardList& play) {
                 form = play;
                 SortByLogicValue(form);
@@ -211,13 +213,23 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
     // A trial holds one wild card fewer than the hand: no candidate is a wild card.
     const auto wilds =
         std::count_if(hand.begin(), hand.end(), [this](int card) { return IsWildCard(card); });
-    SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial) {
-        if (wilds == 1) {
+    SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial, int candidate) {
+        // Every trial of this search is the hand's cards but its wild cards, with the
+        // candidates on the way to it: one or two of them tell it apart, in either order.
+        if (wilds == 1 && m_hintSubstitutes.size() <= 1) {
+            auto key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(candidate));
+            if (!m_hintSubstitutes.empty()) {
+                const auto outer = static_cast<std::uint32_t>(m_hintSubstitutes.front());
+                const auto inner = static_cast<std::uint32_t>(candidate);
+                key = (std::uint64_t{std::min(outer, inner)} << 32) | std::max(outer, inner);
+            }
             if (const HintLeafMemo::Leaf* found =
-                    SearchTrialHints(trial, out.size(), turn, turnType, max, all))
+                    SearchTrialHints(key, trial, out.size(), turn, turnType, max, all))
                 return found;
         }
+        m_hintSubstitutes.push_back(candidate);
         SearchHints(trial, out, turn, turnType, max, all, useWild);
+        m_hintSubstitutes.pop_back();
         return static_cast<const HintLeafMemo::Leaf*>(nullptr);
     });
 }
