@@ -33,6 +33,32 @@ public:
         }
         Read(sorted, logicOf);
     }
+    // The runs of base's list with one card of logic value inserted at position, the list
+    // still sorted: the innermost trials of a hint search are one list with one card added.
+    CardRuns(const CardRuns& base, int position, int value) {
+        if (base.m_count + 1 > InlineRuns) {
+            m_spill.resize(static_cast<size_t>(base.m_count + 1));
+            m_runs = m_spill.data();
+        }
+        // Ascending values: the runs below the card's value stand after it in the list.
+        const CardRun added{position, 1, value};
+        bool placed = false;
+        for (int i = 0; i < base.m_count; ++i) {
+            CardRun run = base.m_runs[i];
+            if (run.value < value) {
+                ++run.start;
+            } else if (run.value == value) {
+                ++run.size;
+                placed = true;
+            } else if (!placed) {
+                Put(added);
+                placed = true;
+            }
+            Put(run);
+        }
+        if (!placed)
+            Put(added);
+    }
     CardRuns(const CardRuns&) = delete;
     CardRuns& operator=(const CardRuns&) = delete;
 
@@ -60,6 +86,11 @@ public:
 
 private:
     static constexpr int InlineRuns = 128;
+
+    void Put(const CardRun& run) {
+        m_runs[m_count++] = run;
+        m_maxSize = std::max(m_maxSize, run.size);
+    }
 
     template <typename LogicOf>
     void Read(const CCardList& sorted, LogicOf logicOf) {

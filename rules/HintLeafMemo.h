@@ -9,10 +9,11 @@
 // plays of a trial hold no substitute, so their shown form is known before the trial is merged,
 // and a form already met in one merge need not be looked up again in it.
 //
-// The plays of all trials are kept one after another in two lists, the trials looked up by
-// their keys and the plays by their cards in open tables, so storing a trial allocates nothing
-// of its own. The lists keep their room from one search to
-// the next (about a megabyte for a full hand with two wild cards).
+// The plays of all trials are kept one after another, their cards in one flat list (a full
+// hand with two wild cards stores some twenty thousand plays: as card lists they would not
+// stay in the cache), the trials looked up by their keys and the plays by their cards in open
+// tables, so storing a trial allocates nothing of its own. The lists keep their room from one
+// search to the next.
 
 #include <algorithm>
 #include <cstdint>
@@ -26,12 +27,18 @@ public:
     struct Play {
         int form;                // the interned play sorted by logic value
         std::uint64_t cards[2];  // bit id set for each card's deck id
-        bool unsure;             // a card outside the deck ids: never take the quick path
+        std::uint32_t first;     // where the play's cards stand in the memo's card list
+        std::uint32_t size;
+        bool unsure;  // a card outside the deck ids: never take the quick path
     };
     // The plays of one trial, valid until the memo is next searched, stored to or cleared.
     struct Leaf {
-        std::span<const CCardList> plays;  // as the trial's search found them
-        std::span<const Play> index;       // one per play
+        std::span<const Play> index;  // one per play, as the trial's search found them
+        const int* cards = nullptr;
+        // The cards of play k.
+        std::span<const int> Cards(size_t k) const {
+            return {cards + index[k].first, index[k].size};
+        }
         // The plays of the table's type come first, then those of the bomb stage, then the
         // four jokers.
         size_t typePlays = 0;
@@ -45,7 +52,7 @@ public:
     void Clear() {
         std::fill(m_trialSlots.begin(), m_trialSlots.end(), 0u);
         m_stored.clear();
-        m_plays.clear();
+        m_cards.clear();
         m_index.clear();
         m_formIds.Clear();
         m_playForms.Clear();
@@ -69,7 +76,7 @@ public:
         return nullptr;
     }
 
-    // Stores the plays (moved out of plays) of the trial of key, not stored yet: the first
+    // Stores the plays of the trial of key, not stored yet: the first
     // typePlays of the table's type and the next bombPlays of the bomb stage; sorted(i) is
     // play i sorted by logic value and hashOf its hash.
     template <typename Sorted, typename HashOf>
@@ -79,9 +86,13 @@ public:
                       size_t bombPlays,
                       Sorted sorted,
                       HashOf hashOf) {
-        const Stored stored{key, m_plays.size(), plays.size(), typePlays, bombPlays};
-        for (CCardList& play : plays) {
-            Play entry{0, {0, 0}, false};
+        const Stored stored{key, m_index.size(), plays.size(), typePlays, bombPlays};
+        for (const CCardList& play : plays) {
+            Play entry{0,
+                       {0, 0},
+                       static_cast<std::uint32_t>(m_cards.size()),
+                       static_cast<std::uint32_t>(play.size()),
+                       false};
             for (const int card : play) {
                 const int id = GetCardId(card);
                 if (id < 128)
@@ -91,7 +102,7 @@ public:
             }
             entry.form = FormOf(play, sorted, hashOf);
             m_index.push_back(entry);
-            m_plays.push_back(std::move(play));
+            m_cards.insert(m_cards.end(), play.begin(), play.end());
         }
         m_stored.push_back(stored);
         AddTrial(m_stored.size() - 1);
@@ -125,15 +136,15 @@ public:
 private:
     struct Stored {
         std::uint64_t key;
-        size_t first;  // position of the trial's first play in m_plays and m_index
+        size_t first;  // position of the trial's first play in m_index
         size_t count;
         size_t typePlays;
         size_t bombPlays;
     };
 
     const Leaf* View(const Stored& stored) {
-        m_view.plays = {m_plays.data() + stored.first, stored.count};
         m_view.index = {m_index.data() + stored.first, stored.count};
+        m_view.cards = m_cards.data();
         m_view.typePlays = stored.typePlays;
         m_view.bombPlays = stored.bombPlays;
         m_view.end = stored.count;
@@ -251,8 +262,8 @@ private:
 
     std::vector<Stored> m_stored;             // by trial number
     std::vector<std::uint32_t> m_trialSlots;  // 0: empty, else trial number + 1
-    std::vector<CCardList> m_plays;           // the plays of every stored trial, trial after trial
-    std::vector<Play> m_index;                // one per play of m_plays
+    std::vector<int> m_cards;                 // the cards of every stored play, trial after trial
+    std::vector<Play> m_index;                // one per stored play
     Leaf m_view;                              // the trial last found or stored
     ListTable m_formIds;                      // the forms, numbered as m_forms
     ListTable m_playForms;                    // plays as found ...

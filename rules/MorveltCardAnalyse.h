@@ -18,6 +18,8 @@
 #include <functional>
 
 #include "rules/CardAnalyse.h"
+#include "rules/CardRuns.h"
+#include "rules/ColorFaces.h"
 #include "rules/HintLeafMemo.h"
 #include "rules/PlayIndex.h"
 
@@ -210,6 +212,25 @@ private:
         size_t type = 0;
         size_t bombs = 0;
     };
+    // The tables the searches of an innermost hint trial read, derived from those of the hand
+    // the trials of one wild loop share (the hand but its wild card) by adding the trial's
+    // candidate. faces is nullptr when the trial's straight flushes are searched from its
+    // cards.
+    struct TrialTables {
+        const CardRuns* runs = nullptr;
+        const ColorFaces* faces = nullptr;
+    };
+    struct TrialBase {
+        TrialBase(const CCardList& cards, const LogicOf& logic, const CMorveltCardAnalyse& engine);
+        CardRuns runs;
+        ColorFaces faces;
+        bool facesOk = false;  // faces reads the hand as the straight-flush finder does
+    };
+    // The whole groups of equal cards of size minCards to 8, each size in ascending value.
+    void AppendNaturalBombs(const CCardList& hand,
+                            const CardRuns& runs,
+                            CCardListArray& out,
+                            BYTE minCards) const;
     // The hint stages against a table play: its type, bombs and straight flushes, the four
     // jokers, then the wild cards standing in. ends, when given, receives where the first two
     // stages ended.
@@ -220,7 +241,8 @@ private:
                       BYTE max,
                       BYTE all,
                       BYTE useWild,
-                      StageEnds* ends = nullptr);
+                      StageEnds* ends = nullptr,
+                      const TrialTables* tables = nullptr);
     // Removes the hints from first on that hold a wild card and that CanBeat refuses.
     void DropRefusedWildHints(CCardListArray& out,
                               size_t first,
@@ -255,6 +277,8 @@ private:
     // searched into the list itself).
     const HintLeafMemo::Leaf* SearchTrialHints(std::uint64_t key,
                                                const CCardList& trial,
+                                               int candidate,
+                                               const TrialBase* base,
                                                size_t listed,
                                                const CCardList& turn,
                                                CardType turnType,

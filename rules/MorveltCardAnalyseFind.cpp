@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/CardRuns.h"
+#include "rules/ColorFaces.h"
 #include "rules/FaceRuns.h"
 #include "rules/PlayIndex.h"
 
@@ -32,37 +33,6 @@ void SortRunByLogic(CCardList& play, const CCardAnalyse::LogicOf& logic) {
     }
     for (int i = 0; i < n; ++i)
         play[i] = static_cast<int>(static_cast<std::uint32_t>(keys[static_cast<size_t>(i)]));
-}
-
-// The natural runs of five of one colour's cards, as the straight finder lists them: every run
-// with the ace high, in ascending order, then every run with the ace low, or, when the colour
-// has no ace, the first runs again. present has bit f for each face held (the ace also as
-// 14) and top the highest tagged card of each face.
-void AppendStraights(unsigned present,
-                     const std::array<std::uint32_t, 15>& top,
-                     CCardListArray& out) {
-    constexpr unsigned kRun = 0x1Fu;
-    const auto append = [&](int low) {
-        if (out.size() >= NoLimit)
-            return;
-        CCardList play;
-        for (int face = low + 4; face >= low; --face)
-            play.push_back(static_cast<int>(top[static_cast<size_t>(face == 14 ? 1 : face)]));
-        out.push_back(std::move(play));
-    };
-    const size_t first = out.size();
-    for (int low = 2; low + 4 <= 14; ++low)
-        if (((present >> low) & kRun) == kRun)
-            append(low);
-    if ((present & 2u) == 0) {
-        const size_t last = out.size();
-        for (size_t i = first; i < last && out.size() < NoLimit; ++i)
-            out.push_back(out[i]);
-        return;
-    }
-    for (int low = 1; low + 4 <= 13; ++low)
-        if (((present >> low) & kRun) == kRun)
-            append(low);
 }
 
 // Replaces the first card equal to from by to, if the play holds one.
@@ -244,7 +214,8 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
                     }
                     continue;
                 }
-                shown = found->plays[k];
+                const std::span<const int> cards = found->Cards(k);
+                shown.AssignRange(cards.begin(), cards.end(), static_cast<int>(cards.size()));
                 show(shown);
                 if (!listed.Contains(shown)) {
                     out.push_back(shown);
@@ -491,28 +462,13 @@ void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out,
     }
 
     if (wilds == 0 && faceCards) {
-        // Each colour list's search is then its natural runs alone, read from the highest card
-        // of each face of the colours that hold a run, in the order the colours first appear.
-        std::array<std::array<std::uint32_t, 15>, 4> top{};
-        std::array<unsigned, 4> kept{};
-        std::array<int, 4> order{};
-        int colors = 0;
-        for (const int card : hand) {
-            const unsigned color = GetCardColor(card) >> 4;
-            if (color > 3 || (straights & (1u << color)) == 0)
-                continue;
-            const unsigned face = GetCardValue(card);
-            if (kept[color] == 0)
-                order[static_cast<size_t>(colors++)] = static_cast<int>(color);
-            std::uint32_t& highest = top[color][face];
-            if ((kept[color] & (1u << face)) == 0 || static_cast<std::uint32_t>(card) > highest)
-                highest = static_cast<std::uint32_t>(card);
-            kept[color] |= 1u << face;
-        }
-        for (int i = 0; i < colors; ++i) {
-            const auto color = static_cast<size_t>(order[static_cast<size_t>(i)]);
-            AppendStraights(faces[color], top[color], out);
-        }
+        // Each colour list's search is then its natural runs alone, read from a table of the
+        // colours' faces; the colours stand in the order they first appear in the hand.
+        ColorFaces table;
+        const int n = hand.size();
+        for (int i = 0; i < n; ++i)
+            table.Add(hand[i], static_cast<std::uint64_t>(n - i));
+        table.AppendStraights(out, NoLimit);
         return;
     }
 
@@ -532,24 +488,8 @@ void CMorveltCardAnalyse::FindBomb(const CCardList& hand,
                                    CCardListArray& out,
                                    BYTE minCards,
                                    BYTE useWild) {
-    // Whole groups of each size from minCards to 8, each size in ascending logic value.
     const CardRuns runs(hand, LogicValues());
-    // The sizes from minCards to 8 that some group has: the others need no pass.
-    unsigned sizes = 0;
-    for (int i = 0; i < runs.Count(); ++i)
-        if (runs[i].size >= minCards && runs[i].size <= MaxBombCards)
-            sizes |= 1u << runs[i].size;
-    for (int n = minCards; n <= MaxBombCards; ++n) {
-        if ((sizes & (1u << n)) == 0)
-            continue;
-        for (int i = 0; i < runs.Count(); ++i) {
-            if (runs[i].size != n)
-                continue;
-            CCardList bomb;
-            CardRuns::AppendFirst(hand, runs[i], n, bomb);
-            out.push_back(std::move(bomb));
-        }
-    }
+    AppendNaturalBombs(hand, runs, out, minCards);
 
     if (useWild == 0 || !HasWildCard(hand))
         return;
@@ -568,6 +508,28 @@ void CMorveltCardAnalyse::FindBomb(const CCardList& hand,
                 if (bomb.size() >= minCards)
                     out.push_back(bomb);
             }
+        }
+    }
+}
+
+void CMorveltCardAnalyse::AppendNaturalBombs(const CCardList& hand,
+                                             const CardRuns& runs,
+                                             CCardListArray& out,
+                                             BYTE minCards) const {
+    // The sizes from minCards to 8 that some group has: the others need no pass.
+    unsigned sizes = 0;
+    for (int i = 0; i < runs.Count(); ++i)
+        if (runs[i].size >= minCards && runs[i].size <= MaxBombCards)
+            sizes |= 1u << runs[i].size;
+    for (int n = minCards; n <= MaxBombCards; ++n) {
+        if ((sizes & (1u << n)) == 0)
+            continue;
+        for (int i = 0; i < runs.Count(); ++i) {
+            if (runs[i].size != n)
+                continue;
+            CCardList bomb;
+            CardRuns::AppendFirst(hand, runs[i], n, bomb);
+            out.push_back(std::move(bomb));
         }
     }
 }

@@ -5,14 +5,31 @@
 #include "rules/MorveltCardAnalyse.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "rules/PlayIndex.h"
 
 namespace {
 
 constexpr int BigBombCards = 6;
+constexpr BYTE NoLimit = 255;
+
+// The sort order of SortByLogicValue: logic value, then the whole tagged value.
+std::uint64_t SortKey(int card, BYTE logic) {
+    return (static_cast<std::uint64_t>(logic) << 32) | static_cast<std::uint32_t>(card);
+}
 
 }  // namespace
+
+CMorveltCardAnalyse::TrialBase::TrialBase(const CCardList& cards,
+                                          const LogicOf& logic,
+                                          const CMorveltCardAnalyse& engine)
+    : runs(cards, logic) {
+    // The straight-flush finder reads its table only for a hand without wild cards.
+    facesOk = !engine.HasWildCard(cards);
+    for (const int card : cards)
+        facesOk = faces.Add(card, SortKey(card, logic(card))) && facesOk;
+}
 
 void CMorveltCardAnalyse::SearchFreeLead(const CCardList& hand,
                                          CCardListArray& out,
@@ -100,6 +117,8 @@ void CMorveltCardAnalyse::SearchHints(const CCardList& hand,
 
 const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(std::uint64_t key,
                                                                 const CCardList& trial,
+                                                                int candidate,
+                                                                const TrialBase* base,
                                                                 size_t listed,
                                                                 const CCardList& turn,
                                                                 CardType turnType,
@@ -116,7 +135,20 @@ const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(std::uint64_t ke
         CCardListArray& plays = m_hintTrialPlays;
         plays.clear();
         StageEnds ends;
-        SearchStages(trial, plays, turn, turnType, max, all, 0, &ends);
+        if (base != nullptr) {
+            // The trial is the base's cards with the candidate in its place of the order.
+            const LogicOf logic = LogicValues();
+            const int position =
+                static_cast<int>(std::find(trial.begin(), trial.end(), candidate) - trial.begin());
+            const CardRuns runs(base->runs, position, logic(candidate));
+            ColorFaces faces = base->faces;
+            const bool facesOk =
+                base->facesOk && faces.Add(candidate, SortKey(candidate, logic(candidate)));
+            const TrialTables tables{&runs, facesOk ? &faces : nullptr};
+            SearchStages(trial, plays, turn, turnType, max, all, 0, &ends, &tables);
+        } else {
+            SearchStages(trial, plays, turn, turnType, max, all, 0, &ends);
+        }
         if (plays.size() >= max)
             return nullptr;
         CCardList form;
@@ -129,7 +161,7 @@ const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(std::uint64_t ke
             },
             [](const CCardList& play) { return PlayIndex::HashOf(play); });
     }
-    const size_t count = found->plays.size();
+    const size_t count = found->index.size();
     if (listed + count < max)
         return found;
     // Searched into the list itself, the trial would stop at max: the searches of the table's
@@ -179,7 +211,8 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
                                        BYTE max,
                                        BYTE all,
                                        BYTE useWild,
-                                       StageEnds* ends) {
+                                       StageEnds* ends,
+                                       const TrialTables* tables) {
     // Plays of the table's type.
     if (!m_hintTurnSearchable)
         return;
@@ -190,14 +223,27 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
 
     if (full())
         return;
+    // A trial's tables give the natural bombs and straight flushes the finders would find.
+    const auto bombs = [&](BYTE minCards) {
+        if (tables != nullptr)
+            AppendNaturalBombs(hand, *tables->runs, out, minCards);
+        else
+            FindBomb(hand, out, minCards, 0);
+    };
+    const auto straights = [&] {
+        if (tables != nullptr && tables->faces != nullptr)
+            tables->faces->AppendStraights(out, NoLimit);
+        else
+            FindQuarte(hand, out);
+    };
     if (turnType == CardType_Quarte) {
-        FindBomb(hand, out, BigBombCards, 0);
+        bombs(BigBombCards);
     } else if (turnType == CardType_Bomb) {
         if (turn.size() < BigBombCards)
-            FindQuarte(hand, out);
+            straights();
     } else {
-        FindBomb(hand, out, 4, 0);
-        FindQuarte(hand, out);
+        bombs(4);
+        straights();
     }
 
     if (ends != nullptr)
@@ -213,6 +259,17 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
     // A trial holds one wild card fewer than the hand: no candidate is a wild card.
     const auto wilds =
         std::count_if(hand.begin(), hand.end(), [this](int card) { return IsWildCard(card); });
+    // The innermost trials are the hand's other cards with one candidate added: their tables
+    // are derived from those of the hand without its wild card.
+    std::optional<TrialBase> base;
+    if (wilds == 1) {
+        CCardList rest = hand;
+        rest.EraseAt(static_cast<int>(
+            std::find_if(hand.begin(), hand.end(), [this](int card) { return IsWildCard(card); }) -
+            hand.begin()));
+        SortByLogicValue(rest);
+        base.emplace(rest, LogicValues(), *this);
+    }
     SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial, int candidate) {
         // Every trial of this search is the hand's cards but its wild cards, with the
         // candidates on the way to it: one or two of them tell it apart, in either order.
@@ -224,7 +281,8 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
                 key = (std::uint64_t{std::min(outer, inner)} << 32) | std::max(outer, inner);
             }
             if (const HintLeafMemo::Leaf* found =
-                    SearchTrialHints(key, trial, out.size(), turn, turnType, max, all))
+                    SearchTrialHints(key, trial, candidate, base ? &*base : nullptr, out.size(),
+                                     turn, turnType, max, all))
                 return found;
         }
         m_hintSubstitutes.push_back(candidate);
