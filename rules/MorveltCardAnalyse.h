@@ -125,6 +125,11 @@ public:
     void GetWildCardIds(CCardList& out) const;
     void AddWildReplacement(CCardList& list, int card) const;
     void GetWildReplacements(const CCardList& cards, CCardList& out) const;
+    // Adds to a list of GetWildReplacements the candidates card adds, the list kept in order:
+    // the candidates of a list with one card more.
+    void AddWildReplacementsOf(int card, CCardList& candidates) const;
+    // The position of the first wild card, or the list's size.
+    int FirstWildAt(const CCardList& cards) const;
     CardType GetBestWildType(const CCardList& cards, CardType wanted);
     // False when no replacement of the wild cards can make cards (any order) a play of type:
     // the size and the other cards rule it out under the game's classifiers. True when unsure.
@@ -309,6 +314,8 @@ private:
     // The candidates standing for the hand's wild cards replaced on the way to the trial being
     // searched, outermost first.
     CCardList m_hintSubstitutes;
+    // The candidates of the outermost hand's cards but its first wild card.
+    CCardList m_hintOuterCandidates;
     HintLeafMemo m_hintLeaves;
     CCardListArray m_hintTrialPlays;  // the plays of the trial being searched for the memo
     // The logic values of every byte for the level m_logicLevel, by the two working flags.

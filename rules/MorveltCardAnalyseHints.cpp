@@ -254,19 +254,30 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
 
     if (full() || useWild == 0 || !HasWildCard(hand))
         return;
-    CCardList candidates;
-    GetWildReplacements(hand, candidates);
     // A trial holds one wild card fewer than the hand: no candidate is a wild card.
     const auto wilds =
         std::count_if(hand.begin(), hand.end(), [this](int card) { return IsWildCard(card); });
+    CCardList candidates;
+    if (m_hintSubstitutes.size() == 1) {
+        // The hand is the outer hand with its first wild card replaced by the candidate: its
+        // candidates are those of the outer hand's other cards and the candidate's own.
+        candidates = m_hintOuterCandidates;
+        AddWildReplacementsOf(m_hintSubstitutes.front(), candidates);
+    } else {
+        GetWildReplacements(hand, candidates);
+        if (m_hintSubstitutes.empty() && wilds >= 2) {
+            CCardList rest = hand;
+            rest.EraseAt(FirstWildAt(hand));
+            m_hintOuterCandidates.clear();
+            GetWildReplacements(rest, m_hintOuterCandidates);
+        }
+    }
     // The innermost trials are the hand's other cards with one candidate added: their tables
     // are derived from those of the hand without its wild card.
     std::optional<TrialBase> base;
     if (wilds == 1) {
         CCardList rest = hand;
-        rest.EraseAt(static_cast<int>(
-            std::find_if(hand.begin(), hand.end(), [this](int card) { return IsWildCard(card); }) -
-            hand.begin()));
+        rest.EraseAt(FirstWildAt(hand));
         SortByLogicValue(rest);
         base.emplace(rest, LogicValues(), *this);
     }
