@@ -16,10 +16,12 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <optional>
 
 #include "rules/CardAnalyse.h"
 #include "rules/CardRuns.h"
 #include "rules/ColorFaces.h"
+#include "rules/FaceRuns.h"
 #include "rules/HintLeafMemo.h"
 #include "rules/PlayIndex.h"
 
@@ -221,15 +223,40 @@ private:
     // the trials of one wild loop share (the hand but its wild card) by adding the trial's
     // candidate. faces is nullptr when the trial's straight flushes are searched from its
     // cards.
+    // links, when given, holds the runs of faces the link search of the table's type reads.
     struct TrialTables {
         const CardRuns* runs = nullptr;
         const ColorFaces* faces = nullptr;
+        const FaceRuns* links = nullptr;
     };
     struct TrialBase {
-        TrialBase(const CCardList& cards, const LogicOf& logic, const CMorveltCardAnalyse& engine);
+        // linkGroup: the group size of the table's link type, or 0.
+        TrialBase(const CCardList& cards,
+                  const LogicOf& logic,
+                  const CMorveltCardAnalyse& engine,
+                  int linkGroup);
         CardRuns runs;
         ColorFaces faces;
         bool facesOk = false;  // faces reads the hand as the straight-flush finder does
+        std::optional<FaceRuns> links;
+    };
+    // While it lives, the link search reads runs for hand instead of reading the hand.
+    class KnownLinkRuns {
+    public:
+        KnownLinkRuns(CMorveltCardAnalyse& engine, const CCardList& hand, const FaceRuns* runs)
+            : m_engine(engine) {
+            engine.m_knownLinkHand = runs != nullptr ? &hand : nullptr;
+            engine.m_knownLinkRuns = runs;
+        }
+        ~KnownLinkRuns() {
+            m_engine.m_knownLinkHand = nullptr;
+            m_engine.m_knownLinkRuns = nullptr;
+        }
+        KnownLinkRuns(const KnownLinkRuns&) = delete;
+        KnownLinkRuns& operator=(const KnownLinkRuns&) = delete;
+
+    private:
+        CMorveltCardAnalyse& m_engine;
     };
     // The whole groups of equal cards of size minCards to 8, each size in ascending value.
     void AppendNaturalBombs(const CCardList& hand,
@@ -316,6 +343,9 @@ private:
     CCardList m_hintSubstitutes;
     // The candidates of the outermost hand's cards but its first wild card.
     CCardList m_hintOuterCandidates;
+    // The runs of faces of the innermost trial being searched (see KnownLinkRuns).
+    const CCardList* m_knownLinkHand = nullptr;
+    const FaceRuns* m_knownLinkRuns = nullptr;
     HintLeafMemo m_hintLeaves;
     CCardListArray m_hintTrialPlays;  // the plays of the trial being searched for the memo
     // The logic values of every byte for the level m_logicLevel, by the two working flags.

@@ -23,8 +23,11 @@ std::uint64_t SortKey(int card, BYTE logic) {
 
 CMorveltCardAnalyse::TrialBase::TrialBase(const CCardList& cards,
                                           const LogicOf& logic,
-                                          const CMorveltCardAnalyse& engine)
+                                          const CMorveltCardAnalyse& engine,
+                                          int linkGroup)
     : runs(cards, logic) {
+    if (linkGroup > 0)
+        links.emplace(cards, linkGroup);
     // The straight-flush finder reads its table only for a hand without wild cards.
     facesOk = !engine.HasWildCard(cards);
     for (const int card : cards)
@@ -144,7 +147,10 @@ const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(std::uint64_t ke
             ColorFaces faces = base->faces;
             const bool facesOk =
                 base->facesOk && faces.Add(candidate, SortKey(candidate, logic(candidate)));
-            const TrialTables tables{&runs, facesOk ? &faces : nullptr};
+            std::optional<FaceRuns> links = base->links;
+            if (links)
+                links->Add(candidate);
+            const TrialTables tables{&runs, facesOk ? &faces : nullptr, links ? &*links : nullptr};
             SearchStages(trial, plays, turn, turnType, max, all, 0, &ends, &tables);
         } else {
             SearchStages(trial, plays, turn, turnType, max, all, 0, &ends);
@@ -216,7 +222,10 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
     // Plays of the table's type.
     if (!m_hintTurnSearchable)
         return;
-    SearchPlays(hand, out, m_hintTurn, turnType, max);
+    {
+        const KnownLinkRuns known(*this, hand, tables != nullptr ? tables->links : nullptr);
+        SearchPlays(hand, out, m_hintTurn, turnType, max);
+    }
     const auto full = [&out, max] { return out.size() > max; };
     if (ends != nullptr)
         ends->type = ends->bombs = out.size();
@@ -279,7 +288,11 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
         CCardList rest = hand;
         rest.EraseAt(FirstWildAt(hand));
         SortByLogicValue(rest);
-        base.emplace(rest, LogicValues(), *this);
+        const int linkGroup = turnType == CardType_SingleLink   ? 1
+                              : turnType == CardType_DoubleLink ? 2
+                              : turnType == CardType_TripleLink ? 3
+                                                                : 0;
+        base.emplace(rest, LogicValues(), *this, linkGroup);
     }
     SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial, int candidate) {
         // Every trial of this search is the hand's cards but its wild cards, with the
