@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <random>
 
 #include "rules/CardTestHelpers.h"
 #include "rules/MorveltCardAnalyse.h"
@@ -71,6 +72,30 @@ TEST_F(WildCards, ReplacementsAreDeckNeighboursWithoutTheWildOrJokers) {
     engine.GetWildReplacements(extremes, candidates);
     EXPECT_EQ(Texts(candidates), "H8 H6");
     EXPECT_EQ(engine.ClassifyWild(extremes), CardType_Invalid);
+}
+
+TEST_F(WildCards, ReplacementsOfOneCardMoreAreTheListsWithThatCardsAdded) {
+    // A hint trial's candidates are those of the outer hand's other cards with the trial's
+    // candidate merged in: the same list, in the same order, as reading the trial whole.
+    std::mt19937 rng(7);
+    const CCardList odd{INT_MIN, 0x2207, 0x12345677};  // words from outside, kept apart
+    for (int round = 0; round < 400; ++round) {
+        engine.m_bLevelValue = static_cast<BYTE>(1 + rng() % 13);
+        const CCardList deal = testcards::RandomDeal(rng);
+        CCardList hand;
+        hand.AppendCards(deal, static_cast<int>(1 + rng() % 26));
+        if (round % 5 == 0)
+            hand.push_back(odd[static_cast<size_t>(round / 5 % 3)]);
+        const int added = round % 3 == 0 ? hand[static_cast<int>(rng() % hand.size())]
+                                         : deal[26];  // a held card again, or another
+        CCardList merged;
+        engine.GetWildReplacements(hand, merged);
+        engine.AddWildReplacementsOf(added, merged);
+        hand.push_back(added);
+        CCardList read;
+        engine.GetWildReplacements(hand, read);
+        ASSERT_EQ(merged, read) << "level " << int(engine.m_bLevelValue) << ": " << Texts(hand);
+    }
 }
 
 TEST_F(WildCards, ClassifyWild) {
