@@ -244,19 +244,21 @@ private:
     class KnownLinkRuns {
     public:
         KnownLinkRuns(CMorveltCardAnalyse& engine, const CCardList& hand, const FaceRuns* runs)
-            : m_engine(engine) {
+            : m_engine(engine), m_hand(engine.m_knownLinkHand), m_runs(engine.m_knownLinkRuns) {
             engine.m_knownLinkHand = runs != nullptr ? &hand : nullptr;
             engine.m_knownLinkRuns = runs;
         }
         ~KnownLinkRuns() {
-            m_engine.m_knownLinkHand = nullptr;
-            m_engine.m_knownLinkRuns = nullptr;
+            m_engine.m_knownLinkHand = m_hand;
+            m_engine.m_knownLinkRuns = m_runs;
         }
         KnownLinkRuns(const KnownLinkRuns&) = delete;
         KnownLinkRuns& operator=(const KnownLinkRuns&) = delete;
 
     private:
         CMorveltCardAnalyse& m_engine;
+        const CCardList* m_hand;
+        const FaceRuns* m_runs;
     };
     // The whole groups of equal cards of size minCards to 8, each size in ascending value.
     void AppendNaturalBombs(const CCardList& hand,

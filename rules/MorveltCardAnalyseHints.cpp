@@ -281,10 +281,13 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
             GetWildReplacements(rest, m_hintOuterCandidates);
         }
     }
-    // The innermost trials are the hand's other cards with one candidate added: their tables
-    // are derived from those of the hand without its wild card.
+    // Every trial of this search is the hand's cards but its wild cards, with the candidates on
+    // the way to it: one or two of them tell it apart, in either order. The innermost trials
+    // are the hand's other cards with one candidate added: their tables are derived from
+    // those of the hand without its wild card.
+    const bool innermost = wilds == 1 && m_hintSubstitutes.size() <= 1;
     std::optional<TrialBase> base;
-    if (wilds == 1) {
+    if (innermost) {
         CCardList rest = hand;
         rest.EraseAt(FirstWildAt(hand));
         SortByLogicValue(rest);
@@ -295,9 +298,7 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
         base.emplace(rest, LogicValues(), *this, linkGroup);
     }
     SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial, int candidate) {
-        // Every trial of this search is the hand's cards but its wild cards, with the
-        // candidates on the way to it: one or two of them tell it apart, in either order.
-        if (wilds == 1 && m_hintSubstitutes.size() <= 1) {
+        if (innermost) {
             auto key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(candidate));
             if (!m_hintSubstitutes.empty()) {
                 const auto outer = static_cast<std::uint32_t>(m_hintSubstitutes.front());
