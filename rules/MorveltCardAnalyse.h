@@ -290,6 +290,19 @@ private:
     bool SubstituteLastWildInStraights(const CCardList& reduced,
                                        const CCardList& candidates,
                                        CCardListArray& out);
+    // The straight finder's plays for a hand holding one wild card, and the straight-flush
+    // finder's for a hand holding one wild card whose colours straights marks may hold one,
+    // read from tables of faces (OneWildRuns); false (nothing done) when the tables do not
+    // read the hand or the list is near the finders' limit.
+    bool AppendOneWildStraights(const CCardList& hand, CCardListArray& out);
+    bool AppendOneWildStraightFlushes(const CCardList& hand,
+                                      CCardListArray& out,
+                                      unsigned straights);
+    // True when the tables may read a hand with this wild card.
+    bool ReadsOneWildRuns(int wild) const;
+    // Merges the plays the tables found (m_straightPlays) into out as the finders' searches
+    // would; false (nothing done) near the finders' limit.
+    bool MergeStraights(CCardListArray& out);
     // The double and triple link finders: natural runs, then one wild card standing in.
     void FindLinkWithOneWild(const CCardList& hand,
                              CCardListArray& out,
@@ -310,6 +323,10 @@ private:
     // searched, outermost first.
     CCardList m_hintSubstitutes;
     HintLeafMemo m_hintLeaves;
+    // The plays and hashes the straight tables found, kept for their room.
+    CCardListArray m_straightPlays;
+    std::vector<std::uint64_t> m_straightHashes;
+    bool m_taggedDeck = false;        // the deck is the tagged deck Init builds
     CCardListArray m_hintTrialPlays;  // the plays of the trial being searched for the memo
     // The logic values of every byte for the level m_logicLevel, by the two working flags.
     mutable std::array<std::array<std::array<BYTE, 256>, 2>, 2> m_logicTables{};
