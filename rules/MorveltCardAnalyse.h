@@ -16,11 +16,13 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <span>
 
 #include "rules/CardAnalyse.h"
 #include "rules/CardRuns.h"
 #include "rules/ColorFaces.h"
 #include "rules/HintLeafMemo.h"
+#include "rules/OneWildRunsMemo.h"
 #include "rules/PlayIndex.h"
 
 class CMorveltCardAnalyse : public CCardAnalyse {
@@ -300,9 +302,9 @@ private:
                                       unsigned straights);
     // True when the tables may read a hand with this wild card.
     bool ReadsOneWildRuns(int wild) const;
-    // Merges the plays the tables found (m_straightPlays) into out as the finders' searches
-    // would; false (nothing done) near the finders' limit.
-    bool MergeStraights(CCardListArray& out);
+    // Merges the plays the tables found (ranges of m_straights) into out as the finders'
+    // searches would; false (nothing done) near the finders' limit.
+    bool MergeStraights(CCardListArray& out, std::span<const OneWildRunsMemo::Range> ranges);
     // The double and triple link finders: natural runs, then one wild card standing in.
     void FindLinkWithOneWild(const CCardList& hand,
                              CCardListArray& out,
@@ -323,9 +325,9 @@ private:
     // searched, outermost first.
     CCardList m_hintSubstitutes;
     HintLeafMemo m_hintLeaves;
-    // The plays and hashes the straight tables found, kept for their room.
-    CCardListArray m_straightPlays;
-    std::vector<std::uint64_t> m_straightHashes;
+    // The plays the one-wild straight tables found: for one call, or in a hint search for
+    // the whole search.
+    OneWildRunsMemo m_straights;
     bool m_taggedDeck = false;        // the deck is the tagged deck Init builds
     CCardListArray m_hintTrialPlays;  // the plays of the trial being searched for the memo
     // The logic values of every byte for the level m_logicLevel, by the two working flags.

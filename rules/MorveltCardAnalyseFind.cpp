@@ -12,6 +12,7 @@
 #include "rules/ColorFaces.h"
 #include "rules/FaceRuns.h"
 #include "rules/OneWildRuns.h"
+#include "rules/OneWildRunsMemo.h"
 #include "rules/PlayIndex.h"
 
 namespace {
@@ -485,9 +486,10 @@ bool CMorveltCardAnalyse::AppendOneWildStraights(const CCardList& hand, CCardLis
     for (const int card : hand)
         if (card != *wild && (IsWildCard(card) || !runs.Add(card)))
             return false;  // a second wild card, or a card the table does not read
-    m_straightPlays.clear();
-    m_straightHashes.clear();
-    return runs.Append(LogicValues(), m_straightPlays, m_straightHashes) && MergeStraights(out);
+    if (m_hintDepth == 0)
+        m_straights.Clear();
+    OneWildRunsMemo::Range range;
+    return m_straights.Read(runs, LogicValues(), range) && MergeStraights(out, {&range, 1});
 }
 
 bool CMorveltCardAnalyse::AppendOneWildStraightFlushes(const CCardList& hand,
@@ -515,16 +517,20 @@ bool CMorveltCardAnalyse::AppendOneWildStraightFlushes(const CCardList& hand,
         if (card != *wild && !colours[color].Add(card))
             return false;
     }
-    m_straightPlays.clear();
-    m_straightHashes.clear();
+    // A hint search's trials read most of their colour lists before: those stay stored for
+    // the search.
+    if (m_hintDepth == 0)
+        m_straights.Clear();
     const LogicOf logic = LogicValues();
+    std::array<OneWildRunsMemo::Range, 4> ranges{};
+    size_t lists = 0;
     for (int i = 0; i < count; ++i) {
         const int color = order[static_cast<size_t>(i)];
         if ((straights & (1u << color)) != 0 &&
-            !colours[static_cast<size_t>(color)].Append(logic, m_straightPlays, m_straightHashes))
+            !m_straights.Read(colours[static_cast<size_t>(color)], logic, ranges[lists++]))
             return false;
     }
-    return MergeStraights(out);
+    return MergeStraights(out, {ranges.data(), lists});
 }
 
 bool CMorveltCardAnalyse::ReadsOneWildRuns(int wild) const {
@@ -533,18 +539,26 @@ bool CMorveltCardAnalyse::ReadsOneWildRuns(int wild) const {
     return m_taggedDeck && IsTaggedDeckCard(wild) && !IsSearchAborted();
 }
 
-bool CMorveltCardAnalyse::MergeStraights(CCardListArray& out) {
+bool CMorveltCardAnalyse::MergeStraights(CCardListArray& out,
+                                         std::span<const OneWildRunsMemo::Range> ranges) {
     // Away from the limit, each list's search leaves the plays before it with the repeats
     // dropped, then its plays not listed yet.
-    if (out.size() + m_straightPlays.size() + StraightMargin >= NoLimit)
+    size_t count = 0;
+    for (const OneWildRunsMemo::Range& range : ranges)
+        count += range.end - range.first;
+    if (out.size() + count + StraightMargin >= NoLimit)
         return false;
     PlayIndex listed(out, m_openIndex);
     PlayIndex::RemoveLaterDuplicates(out, listed, listed.Base());
-    for (size_t i = 0; i < m_straightPlays.size(); ++i) {
-        if (listed.Contains(m_straightPlays[i], m_straightHashes[i]))
-            continue;
-        out.push_back(m_straightPlays[i]);
-        listed.Add(out.size() - 1);
+    const CCardListArray& plays = m_straights.Plays();
+    const std::vector<std::uint64_t>& hashes = m_straights.Hashes();
+    for (const OneWildRunsMemo::Range& range : ranges) {
+        for (size_t i = range.first; i < range.end; ++i) {
+            if (listed.Contains(plays[i], hashes[i]))
+                continue;
+            out.push_back(plays[i]);
+            listed.Add(out.size() - 1);
+        }
     }
     return true;
 }

@@ -38,6 +38,16 @@ public:
         return true;
     }
 
+    // A hash of the table, and equality: tables of the same cards list the same plays.
+    std::uint64_t Hash() const {
+        std::uint64_t h =
+            (static_cast<std::uint64_t>(m_held) << 32) ^ static_cast<std::uint32_t>(m_wild);
+        for (int face = 1; face <= 13; ++face)
+            h = (h ^ m_top[static_cast<size_t>(face)]) * 0x100000001B3ull;
+        return h ^ (h >> 29);
+    }
+    bool operator==(const OneWildRuns&) const = default;
+
     // Appends the plays to plays and their hashes (PlayIndex::HashOf) to hashes, in the
     // finder's order: those an empty list would hold after the finder's search. False when
     // two faces share a logic value (the plays may then be part appended).
