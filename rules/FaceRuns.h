@@ -3,7 +3,9 @@
 // the game's link searches. The generic link search sorts a copy of the hand and walks its
 // groups; the game's searches run once per wild-card trial, so this table reads the hand once
 // and lists the same runs, in the same order, with the same cards: each group's first cards in
-// sorted order are its highest tagged values.
+// sorted order are its highest tagged values. The table does not depend on the order the cards
+// are added in, so a trial that is another hand with one card more copies that hand's table
+// and adds the card.
 
 #include <array>
 #include <cstdint>
@@ -15,34 +17,42 @@ public:
     // Read() is false when the hand holds a card that is neither a face card of the four
     // colours nor a joker (the generic search then runs).
     FaceRuns(const CCardList& hand, int groupSize) : m_groupSize(groupSize) {
-        for (const int card : hand) {
-            const int color = GetCardColor(card);
-            const int face = GetCardValue(card);
-            if (color == CardColor_Joker && (face == 0x0E || face == 0x0F))
-                continue;  // logic 16 and 17: never inside a run of faces
-            if (color > CardColor_Spade || face < 1 || face > 13) {
-                m_ok = false;
+        for (const int card : hand)
+            if (!Add(card))
                 return;
-            }
-            Group& group = m_groups[static_cast<size_t>(face)];
-            // Keep the groupSize highest tagged values, highest first (the sort's order).
-            const auto key = static_cast<std::uint32_t>(card);
-            int at = group.kept < groupSize ? group.kept : groupSize - 1;
-            if (group.kept >= groupSize && key <= static_cast<std::uint32_t>(group.top[at])) {
-                ++group.count;
-                continue;
-            }
+    }
+
+    // Adds one card; false (and Read() false from then on) for a card the table cannot read.
+    bool Add(int card) {
+        if (!m_ok)
+            return false;
+        const int color = GetCardColor(card);
+        const int face = GetCardValue(card);
+        if (color == CardColor_Joker && (face == 0x0E || face == 0x0F))
+            return true;  // logic 16 and 17: never inside a run of faces
+        if (color > CardColor_Spade || face < 1 || face > 13) {
+            m_ok = false;
+            return false;
+        }
+        Group& group = m_groups[static_cast<size_t>(face)];
+        ++group.count;
+        // Keep the groupSize highest tagged values, highest first (the sort's order).
+        const auto key = static_cast<std::uint32_t>(card);
+        int at = group.kept < m_groupSize ? group.kept : m_groupSize - 1;
+        if (group.kept < m_groupSize || key > static_cast<std::uint32_t>(group.top[at])) {
             for (; at > 0 && static_cast<std::uint32_t>(group.top[at - 1]) < key; --at)
                 group.top[at] = group.top[at - 1];
             group.top[at] = card;
-            if (group.kept < groupSize)
+            if (group.kept < m_groupSize)
                 ++group.kept;
-            ++group.count;
         }
-        m_groups[14] = m_groups[1];  // the ace at either end
+        if (face == 1)
+            m_groups[14] = group;  // the ace at either end
+        return true;
     }
 
     bool Read() const { return m_ok; }
+    int GroupSize() const { return m_groupSize; }
 
     // Appends every run of links groups above startAbove, ascending, as the generic search
     // does (groupSize cards per group, the highest group first), stopping when out holds max.

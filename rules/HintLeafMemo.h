@@ -102,7 +102,8 @@ public:
             }
             entry.form = FormOf(play, sorted, hashOf);
             m_index.push_back(entry);
-            m_cards.insert(m_cards.end(), play.begin(), play.end());
+            for (const int card : play)
+                m_cards.push_back(card);
         }
         m_stored.push_back(stored);
         AddTrial(m_stored.size() - 1);

@@ -16,11 +16,13 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "rules/CardAnalyse.h"
 #include "rules/CardRuns.h"
 #include "rules/ColorFaces.h"
+#include "rules/FaceRuns.h"
 #include "rules/HintLeafMemo.h"
 #include "rules/OneWildRunsMemo.h"
 #include "rules/PlayIndex.h"
@@ -127,6 +129,11 @@ public:
     void GetWildCardIds(CCardList& out) const;
     void AddWildReplacement(CCardList& list, int card) const;
     void GetWildReplacements(const CCardList& cards, CCardList& out) const;
+    // Adds to a list of GetWildReplacements the candidates card adds, the list kept in order:
+    // the candidates of a list with one card more.
+    void AddWildReplacementsOf(int card, CCardList& candidates) const;
+    // The position of the first wild card, or the list's size.
+    int FirstWildAt(const CCardList& cards) const;
     CardType GetBestWildType(const CCardList& cards, CardType wanted);
     // False when no replacement of the wild cards can make cards (any order) a play of type:
     // the size and the other cards rule it out under the game's classifiers. True when unsure.
@@ -218,15 +225,40 @@ private:
     // the trials of one wild loop share (the hand but its wild card) by adding the trial's
     // candidate. faces is nullptr when the trial's straight flushes are searched from its
     // cards.
+    // links, when given, holds the runs of faces the link search of the table's type reads.
     struct TrialTables {
         const CardRuns* runs = nullptr;
         const ColorFaces* faces = nullptr;
+        const FaceRuns* links = nullptr;
     };
     struct TrialBase {
-        TrialBase(const CCardList& cards, const LogicOf& logic, const CMorveltCardAnalyse& engine);
+        // linkGroup: the group size of the table's link type, or 0.
+        TrialBase(const CCardList& cards,
+                  const LogicOf& logic,
+                  const CMorveltCardAnalyse& engine,
+                  int linkGroup);
         CardRuns runs;
         ColorFaces faces;
         bool facesOk = false;  // faces reads the hand as the straight-flush finder does
+        std::optional<FaceRuns> links;
+    };
+    // While it lives, the link search reads runs for hand instead of reading the hand.
+    class KnownLinkRuns {
+    public:
+        KnownLinkRuns(CMorveltCardAnalyse& engine, const CCardList& hand, const FaceRuns* runs)
+            : m_engine(engine) {
+            engine.m_knownLinkHand = runs != nullptr ? &hand : nullptr;
+            engine.m_knownLinkRuns = runs;
+        }
+        ~KnownLinkRuns() {
+            m_engine.m_knownLinkHand = nullptr;
+            m_engine.m_knownLinkRuns = nullptr;
+        }
+        KnownLinkRuns(const KnownLinkRuns&) = delete;
+        KnownLinkRuns& operator=(const KnownLinkRuns&) = delete;
+
+    private:
+        CMorveltCardAnalyse& m_engine;
     };
     // The whole groups of equal cards of size minCards to 8, each size in ascending value.
     void AppendNaturalBombs(const CCardList& hand,
@@ -324,6 +356,11 @@ private:
     // The candidates standing for the hand's wild cards replaced on the way to the trial being
     // searched, outermost first.
     CCardList m_hintSubstitutes;
+    // The candidates of the outermost hand's cards but its first wild card.
+    CCardList m_hintOuterCandidates;
+    // The runs of faces of the innermost trial being searched (see KnownLinkRuns).
+    const CCardList* m_knownLinkHand = nullptr;
+    const FaceRuns* m_knownLinkRuns = nullptr;
     HintLeafMemo m_hintLeaves;
     // The plays the one-wild straight tables found: for one call, or in a hint search for
     // the whole search.

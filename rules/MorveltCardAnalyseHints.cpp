@@ -23,8 +23,11 @@ std::uint64_t SortKey(int card, BYTE logic) {
 
 CMorveltCardAnalyse::TrialBase::TrialBase(const CCardList& cards,
                                           const LogicOf& logic,
-                                          const CMorveltCardAnalyse& engine)
+                                          const CMorveltCardAnalyse& engine,
+                                          int linkGroup)
     : runs(cards, logic) {
+    if (linkGroup > 0)
+        links.emplace(cards, linkGroup);
     // The straight-flush finder reads its table only for a hand without wild cards.
     facesOk = !engine.HasWildCard(cards);
     for (const int card : cards)
@@ -145,7 +148,10 @@ const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(std::uint64_t ke
             ColorFaces faces = base->faces;
             const bool facesOk =
                 base->facesOk && faces.Add(candidate, SortKey(candidate, logic(candidate)));
-            const TrialTables tables{&runs, facesOk ? &faces : nullptr};
+            std::optional<FaceRuns> links = base->links;
+            if (links)
+                links->Add(candidate);
+            const TrialTables tables{&runs, facesOk ? &faces : nullptr, links ? &*links : nullptr};
             SearchStages(trial, plays, turn, turnType, max, all, 0, &ends, &tables);
         } else {
             SearchStages(trial, plays, turn, turnType, max, all, 0, &ends);
@@ -217,7 +223,10 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
     // Plays of the table's type.
     if (!m_hintTurnSearchable)
         return;
-    SearchPlays(hand, out, m_hintTurn, turnType, max);
+    {
+        const KnownLinkRuns known(*this, hand, tables != nullptr ? tables->links : nullptr);
+        SearchPlays(hand, out, m_hintTurn, turnType, max);
+    }
     const auto full = [&out, max] { return out.size() > max; };
     if (ends != nullptr)
         ends->type = ends->bombs = out.size();
@@ -255,21 +264,36 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
 
     if (full() || useWild == 0 || !HasWildCard(hand))
         return;
-    CCardList candidates;
-    GetWildReplacements(hand, candidates);
     // A trial holds one wild card fewer than the hand: no candidate is a wild card.
     const auto wilds =
         std::count_if(hand.begin(), hand.end(), [this](int card) { return IsWildCard(card); });
+    CCardList candidates;
+    if (m_hintSubstitutes.size() == 1) {
+        // The hand is the outer hand with its first wild card replaced by the candidate: its
+        // candidates are those of the outer hand's other cards and the candidate's own.
+        candidates = m_hintOuterCandidates;
+        AddWildReplacementsOf(m_hintSubstitutes.front(), candidates);
+    } else {
+        GetWildReplacements(hand, candidates);
+        if (m_hintSubstitutes.empty() && wilds >= 2) {
+            CCardList rest = hand;
+            rest.EraseAt(FirstWildAt(hand));
+            m_hintOuterCandidates.clear();
+            GetWildReplacements(rest, m_hintOuterCandidates);
+        }
+    }
     // The innermost trials are the hand's other cards with one candidate added: their tables
     // are derived from those of the hand without its wild card.
     std::optional<TrialBase> base;
     if (wilds == 1) {
         CCardList rest = hand;
-        rest.EraseAt(static_cast<int>(
-            std::find_if(hand.begin(), hand.end(), [this](int card) { return IsWildCard(card); }) -
-            hand.begin()));
+        rest.EraseAt(FirstWildAt(hand));
         SortByLogicValue(rest);
-        base.emplace(rest, LogicValues(), *this);
+        const int linkGroup = turnType == CardType_SingleLink   ? 1
+                              : turnType == CardType_DoubleLink ? 2
+                              : turnType == CardType_TripleLink ? 3
+                                                                : 0;
+        base.emplace(rest, LogicValues(), *this, linkGroup);
     }
     SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial, int candidate) {
         // Every trial of this search is the hand's cards but its wild cards, with the

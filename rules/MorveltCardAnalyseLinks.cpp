@@ -110,6 +110,11 @@ void CMorveltCardAnalyse::SearchGameLink(const CCardList& hand,
         return;
     const int links = turn.size() / groupSize;
     if (groupSize <= 3 && links > 0) {
+        if (&hand == m_knownLinkHand && m_knownLinkRuns->GroupSize() == groupSize &&
+            m_knownLinkRuns->Read()) {
+            m_knownLinkRuns->Append(start, links, out, 255, 14, false);
+            return;
+        }
         const FaceRuns runs(hand, groupSize);
         if (runs.Read()) {
             runs.Append(start, links, out, 255, 14, false);

@@ -91,6 +91,37 @@ void CMorveltCardAnalyse::GetWildReplacements(const CCardList& cards, CCardList&
     SortByLogicValue(out);
 }
 
+void CMorveltCardAnalyse::AddWildReplacementsOf(int card, CCardList& candidates) const {
+    if (GetCardByte(card) > CardColor_Joker)
+        return;
+    const LogicOf logic = LogicValues();
+    const auto keyOf = [&logic](int c) {
+        return (static_cast<std::uint64_t>(logic(c)) << 32) | static_cast<std::uint32_t>(c);
+    };
+    for (const std::int64_t step :
+         {std::int64_t{0}, std::int64_t{NextFaceStep}, -std::int64_t{NextFaceStep}}) {
+        const std::int64_t next = card + step;
+        if (next < INT_MIN || next > INT_MAX)
+            continue;
+        const int candidate = static_cast<int>(next);
+        const BYTE byte = GetCardByte(candidate);
+        if (byte == GetWildCard() || byte >= CardColor_Joker || !IsDeckCard(candidate) ||
+            candidates.Contains(candidate))
+            continue;
+        // In the order of SortByLogicValue: logic value, then the whole tagged value.
+        const std::uint64_t key = keyOf(candidate);
+        const auto at = std::find_if(candidates.begin(), candidates.end(),
+                                     [&](int c) { return keyOf(c) < key; });
+        candidates.insert(at, candidate);
+    }
+}
+
+int CMorveltCardAnalyse::FirstWildAt(const CCardList& cards) const {
+    return static_cast<int>(
+        std::find_if(cards.begin(), cards.end(), [this](int card) { return IsWildCard(card); }) -
+        cards.begin());
+}
+
 CMorveltCardAnalyse::WildShape CMorveltCardAnalyse::ShapeOf(const CCardList& cards) const {
     // Every list a resolution classifies has the play's size and holds the play's cards that
     // are not wild, so what the game's classifiers ask of those cards must already hold.
