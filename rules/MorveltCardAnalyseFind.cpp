@@ -478,14 +478,20 @@ void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out,
 }
 
 bool CMorveltCardAnalyse::AppendOneWildStraights(const CCardList& hand, CCardListArray& out) {
-    const auto wild =
-        std::find_if(hand.begin(), hand.end(), [this](int card) { return IsWildCard(card); });
-    if (wild == hand.end() || !ReadsOneWildRuns(*wild))
+    int wild = 0;
+    int wilds = 0;
+    for (const int card : hand) {
+        if (IsWildCard(card)) {
+            wild = card;
+            ++wilds;
+        }
+    }
+    if (wilds != 1 || !ReadsOneWildRuns(wild))
         return false;
-    OneWildRuns runs(*wild);
+    OneWildRuns runs(wild);
     for (const int card : hand)
-        if (card != *wild && (IsWildCard(card) || !runs.Add(card)))
-            return false;  // a second wild card, or a card the table does not read
+        if (!IsWildCard(card) && !runs.Add(card))
+            return false;  // a card the table does not read
     if (m_hintDepth == 0)
         m_straights.Clear();
     OneWildRunsMemo::Range range;
@@ -514,7 +520,7 @@ bool CMorveltCardAnalyse::AppendOneWildStraightFlushes(const CCardList& hand,
             seen |= 1u << color;
             order[static_cast<size_t>(count++)] = static_cast<int>(color);
         }
-        if (card != *wild && !colours[color].Add(card))
+        if (!IsWildCard(card) && !colours[color].Add(card))
             return false;
     }
     // A hint search's trials read most of their colour lists before: those stay stored for

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "rules/CardTestHelpers.h"
 #include "rules/MorveltCardAnalyse.h"
 
@@ -97,6 +99,16 @@ TEST_F(Finders, OneWildStraightsKeepTheListsRepeatsAndLimit) {
     EXPECT_EQ(Texts(out),
               "S7 H6 D5 C4 S3 | H7 H6 D5 C4 S3 | S7 H7 H6 D5 C4 | S7 H7 D5 C4 S3 | "
               "S7 H7 H6 C4 S3 | S7 H7 H6 D5 S3 | H7 SA D5 C4 S3");
+
+    // The same wild card twice (a list from outside) counts as two wild cards.
+    CCardList twice = Cards("S3 C4 D5 H6 S8 H7 SA");
+    twice.push_back(*std::find_if(twice.begin(), twice.end(),
+                                  [this](int card) { return engine.IsWildCard(card); }));
+    engine.SortByLogicValue(twice);
+    out.clear();
+    engine.FindSingleLink(twice, out, 1);
+    ASSERT_EQ(out.size(), 14u);
+    EXPECT_EQ(Texts(out[3]), "H7 H7 S8 H6 D5");
 
     // Near the finders' limit of 255 plays the search stops where it reaches it.
     CCardListArray full;
