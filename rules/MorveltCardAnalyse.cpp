@@ -7,6 +7,7 @@ void CMorveltCardAnalyse::Init() {
     m_DeckCards.clear();
     for (int id = 0; id < DeckCardCount; ++id)
         m_DeckCards.push_back(MakeTaggedCard(id));
+    m_taggedDeck = true;
 
     m_ClassifyList.clear();
     RegisterClassifier(&CCardAnalyse::ClassifyKingBomb);

@@ -17,12 +17,14 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "rules/CardAnalyse.h"
 #include "rules/CardRuns.h"
 #include "rules/ColorFaces.h"
 #include "rules/FaceRuns.h"
 #include "rules/HintLeafMemo.h"
+#include "rules/OneWildRunsMemo.h"
 #include "rules/PlayIndex.h"
 
 class CMorveltCardAnalyse : public CCardAnalyse {
@@ -324,6 +326,19 @@ private:
     bool SubstituteLastWildInStraights(const CCardList& reduced,
                                        const CCardList& candidates,
                                        CCardListArray& out);
+    // The straight finder's plays for a hand holding one wild card, and the straight-flush
+    // finder's for a hand holding one wild card whose colours straights marks may hold one,
+    // read from tables of faces (OneWildRuns); false (nothing done) when the tables do not
+    // read the hand or the list is near the finders' limit.
+    bool AppendOneWildStraights(const CCardList& hand, CCardListArray& out);
+    bool AppendOneWildStraightFlushes(const CCardList& hand,
+                                      CCardListArray& out,
+                                      unsigned straights);
+    // True when the tables may read a hand with this wild card.
+    bool ReadsOneWildRuns(int wild) const;
+    // Merges the plays the tables found (ranges of m_straights) into out as the finders'
+    // searches would; false (nothing done) near the finders' limit.
+    bool MergeStraights(CCardListArray& out, std::span<const OneWildRunsMemo::Range> ranges);
     // The double and triple link finders: natural runs, then one wild card standing in.
     void FindLinkWithOneWild(const CCardList& hand,
                              CCardListArray& out,
@@ -349,6 +364,10 @@ private:
     const CCardList* m_knownLinkHand = nullptr;
     const FaceRuns* m_knownLinkRuns = nullptr;
     HintLeafMemo m_hintLeaves;
+    // The plays the one-wild straight tables found: for one call, or in a hint search for
+    // the whole search.
+    OneWildRunsMemo m_straights;
+    bool m_taggedDeck = false;        // the deck is the tagged deck Init builds
     CCardListArray m_hintTrialPlays;  // the plays of the trial being searched for the memo
     // The logic values of every byte for the level m_logicLevel, by the two working flags.
     mutable std::array<std::array<std::array<BYTE, 256>, 2>, 2> m_logicTables{};

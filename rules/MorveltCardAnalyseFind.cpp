@@ -11,29 +11,17 @@
 #include "rules/CardRuns.h"
 #include "rules/ColorFaces.h"
 #include "rules/FaceRuns.h"
+#include "rules/OneWildRuns.h"
+#include "rules/OneWildRunsMemo.h"
 #include "rules/PlayIndex.h"
 
 namespace {
 
 constexpr BYTE NoLimit = 255;
 constexpr int MaxBombCards = 8;
-
-// Sorts a run of five by logic value, as SortByLogicValue does (logic value, then the whole
-// tagged value, both descending).
-void SortRunByLogic(CCardList& play, const CCardAnalyse::LogicOf& logic) {
-    std::array<std::uint64_t, 5> keys{};
-    const int n = std::min(play.size(), 5);
-    for (int i = 0; i < n; ++i) {
-        const std::uint64_t key = (static_cast<std::uint64_t>(logic(play[i])) << 32) |
-                                  static_cast<std::uint32_t>(play[i]);
-        int j = i;
-        for (; j > 0 && keys[static_cast<size_t>(j - 1)] < key; --j)
-            keys[static_cast<size_t>(j)] = keys[static_cast<size_t>(j - 1)];
-        keys[static_cast<size_t>(j)] = key;
-    }
-    for (int i = 0; i < n; ++i)
-        play[i] = static_cast<int>(static_cast<std::uint32_t>(keys[static_cast<size_t>(i)]));
-}
+// Far enough from the finders' limit of 255 plays that no search stops at it: a list's natural
+// runs before their repeats are dropped (18 at most), and the runs of one wild trial (9).
+constexpr size_t StraightMargin = 27;
 
 // Replaces the first card equal to from by to, if the play holds one.
 void ReplaceFirst(CCardList& play, int from, int to) {
@@ -270,6 +258,8 @@ void CMorveltCardAnalyse::FindTriplePlus2(const CCardList& hand,
 }
 
 void CMorveltCardAnalyse::FindSingleLink(const CCardList& hand, CCardListArray& out, BYTE useWild) {
+    if (useWild != 0 && AppendOneWildStraights(hand, out))
+        return;
     FindNaturalLinks(hand, out, 5, 1);
     if (useWild == 0 || !HasWildCard(hand))
         return;
@@ -386,7 +376,7 @@ bool CMorveltCardAnalyse::SubstituteLastWildInStraights(const CCardList& reduced
             for (int f = low + kLinks - 1; f >= low; --f)
                 play.push_back(static_cast<int>(faces[static_cast<size_t>(f)]));
             ReplaceFirst(play, candidate, wild);
-            SortRunByLogic(play, logic);
+            OneWildRuns::SortByLogic(play, logic);
             if (!listed.Contains(play)) {
                 out.push_back(play);
                 listed.Add(out.size() - 1);
@@ -472,6 +462,9 @@ void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out,
         return;
     }
 
+    if (wilds == 1 && faceCards && AppendOneWildStraightFlushes(hand, out, straights))
+        return;
+
     CCardListArray lists;
     SplitByColor(hand, lists);
     for (const CCardList& list : lists) {
@@ -482,6 +475,98 @@ void CMorveltCardAnalyse::FindQuarte(const CCardList& hand, CCardListArray& out,
             RemoveDuplicatePlays(out);
         }
     }
+}
+
+bool CMorveltCardAnalyse::AppendOneWildStraights(const CCardList& hand, CCardListArray& out) {
+    int wild = 0;
+    int wilds = 0;
+    for (const int card : hand) {
+        if (IsWildCard(card)) {
+            wild = card;
+            ++wilds;
+        }
+    }
+    if (wilds != 1 || !ReadsOneWildRuns(wild))
+        return false;
+    OneWildRuns runs(wild);
+    for (const int card : hand)
+        if (!IsWildCard(card) && !runs.Add(card))
+            return false;  // a card the table does not read
+    if (m_hintDepth == 0)
+        m_straights.Clear();
+    OneWildRunsMemo::Range range;
+    return m_straights.Read(runs, LogicValues(), range) && MergeStraights(out, {&range, 1});
+}
+
+bool CMorveltCardAnalyse::AppendOneWildStraightFlushes(const CCardList& hand,
+                                                       CCardListArray& out,
+                                                       unsigned straights) {
+    const auto wild =
+        std::find_if(hand.begin(), hand.end(), [this](int card) { return IsWildCard(card); });
+    if (wild == hand.end() || !ReadsOneWildRuns(*wild))
+        return false;
+    // Each colour list is the colour's cards and the wild card (the hearts hold it already),
+    // the lists in the order their colours first stand in the hand.
+    std::array<OneWildRuns, 4> colours{OneWildRuns(*wild), OneWildRuns(*wild), OneWildRuns(*wild),
+                                       OneWildRuns(*wild)};
+    std::array<int, 4> order{};
+    int count = 0;
+    unsigned seen = 0;
+    for (const int card : hand) {
+        const unsigned color = GetCardColor(card) >> 4;
+        if (color > 3)
+            continue;  // jokers and other colours: no straight, and the same repeats dropped
+        if ((seen & (1u << color)) == 0) {
+            seen |= 1u << color;
+            order[static_cast<size_t>(count++)] = static_cast<int>(color);
+        }
+        if (!IsWildCard(card) && !colours[color].Add(card))
+            return false;
+    }
+    // A hint search's trials read most of their colour lists before: those stay stored for
+    // the search.
+    if (m_hintDepth == 0)
+        m_straights.Clear();
+    const LogicOf logic = LogicValues();
+    std::array<OneWildRunsMemo::Range, 4> ranges{};
+    size_t lists = 0;
+    for (int i = 0; i < count; ++i) {
+        const int color = order[static_cast<size_t>(i)];
+        if ((straights & (1u << color)) != 0 &&
+            !m_straights.Read(colours[static_cast<size_t>(color)], logic, ranges[lists++]))
+            return false;
+    }
+    return MergeStraights(out, {ranges.data(), lists});
+}
+
+bool CMorveltCardAnalyse::ReadsOneWildRuns(int wild) const {
+    // The tables read the candidates from the deck Init builds; a stopped search takes the
+    // general path, which ends within one trial.
+    return m_taggedDeck && IsTaggedDeckCard(wild) && !IsSearchAborted();
+}
+
+bool CMorveltCardAnalyse::MergeStraights(CCardListArray& out,
+                                         std::span<const OneWildRunsMemo::Range> ranges) {
+    // Away from the limit, each list's search leaves the plays before it with the repeats
+    // dropped, then its plays not listed yet.
+    size_t count = 0;
+    for (const OneWildRunsMemo::Range& range : ranges)
+        count += range.end - range.first;
+    if (out.size() + count + StraightMargin >= NoLimit)
+        return false;
+    PlayIndex listed(out, m_openIndex);
+    PlayIndex::RemoveLaterDuplicates(out, listed, listed.Base());
+    const CCardListArray& plays = m_straights.Plays();
+    const std::vector<std::uint64_t>& hashes = m_straights.Hashes();
+    for (const OneWildRunsMemo::Range& range : ranges) {
+        for (size_t i = range.first; i < range.end; ++i) {
+            if (listed.Contains(plays[i], hashes[i]))
+                continue;
+            out.push_back(plays[i]);
+            listed.Add(out.size() - 1);
+        }
+    }
+    return true;
 }
 
 void CMorveltCardAnalyse::FindBomb(const CCardList& hand,

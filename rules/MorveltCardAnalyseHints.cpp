@@ -103,6 +103,7 @@ void CMorveltCardAnalyse::SearchHints(const CCardList& hand,
         else
             m_hintTurn = turn;
         m_hintLeaves.Clear();
+        m_straights.Clear();
         m_hintSubstitutes.clear();
         // The outermost search hands out only plays the beat test accepts: a wild card that
         // stands for one card in the search may resolve to another when the play is checked.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "rules/CardTestHelpers.h"
 #include "rules/MorveltCardAnalyse.h"
 
@@ -78,6 +80,43 @@ TEST_F(Finders, QuarteWithAWildAtLevelTwo) {
     engine.FindQuarte(Hand("S9 ST SJ SQ H2 D5"), out);
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(Texts(out[0]), "H2 SQ SJ ST S9");
+}
+
+TEST_F(Finders, OneWildStraightsKeepTheListsRepeatsAndLimit) {
+    // The straight flushes with one wild card, appended to a list holding a repeat and one of
+    // their plays: the repeat is dropped, the play found again is not appended again, and the
+    // natural run with the wild card at its own face stands beside the same cards sorted.
+    const CCardList flushes = Hand("S3 S4 S5 S6 S8 H7 D9 DT DJ DK C2");
+    CCardListArray out{Cards("S5"), Cards("S5"), Cards("S6"), Cards("H7 S6 S5 S4 S3")};
+    engine.FindQuarte(flushes, out);
+    EXPECT_EQ(Texts(out),
+              "S5 | S6 | H7 S6 S5 S4 S3 | H7 DK DJ DT D9 | S8 H7 S6 S5 S4 | H7 S8 S6 S5 S4");
+
+    // The wild card also shows in place of a card the hand holds: S7 and S3 each give way.
+    const CCardList straights = Hand("S3 C4 D5 H6 S7 H7 SA");
+    out.clear();
+    engine.FindSingleLink(straights, out, 1);
+    EXPECT_EQ(Texts(out),
+              "S7 H6 D5 C4 S3 | H7 H6 D5 C4 S3 | S7 H7 H6 D5 C4 | S7 H7 D5 C4 S3 | "
+              "S7 H7 H6 C4 S3 | S7 H7 H6 D5 S3 | H7 SA D5 C4 S3");
+
+    // The same wild card twice (a list from outside) counts as two wild cards.
+    CCardList twice = Cards("S3 C4 D5 H6 S8 H7 SA");
+    twice.push_back(*std::find_if(twice.begin(), twice.end(),
+                                  [this](int card) { return engine.IsWildCard(card); }));
+    engine.SortByLogicValue(twice);
+    out.clear();
+    engine.FindSingleLink(twice, out, 1);
+    ASSERT_EQ(out.size(), 14u);
+    EXPECT_EQ(Texts(out[3]), "H7 H7 S8 H6 D5");
+
+    // Near the finders' limit of 255 plays the search stops where it reaches it.
+    CCardListArray full;
+    for (int k = 0; k < 250; ++k)
+        full.push_back(CCardList{k + 1});
+    engine.FindSingleLink(Hand("S3 C4 D5 H6 S7 H7 SA S4 S5 S6 C3 C5 C6"), full, 1);
+    ASSERT_EQ(full.size(), 255u);
+    EXPECT_EQ(Texts(full.back()), "S7 H7 S6 S4 S3");
 }
 
 TEST_F(Finders, TriplePlus2NaturalThenWild) {
