@@ -36,28 +36,29 @@ public:
     // The runs of base's list with one card of logic value inserted at position, the list
     // still sorted: the innermost trials of a hint search are one list with one card added.
     CardRuns(const CardRuns& base, int position, int value) {
-        if (base.m_count + 1 > InlineRuns) {
-            m_spill.resize(static_cast<size_t>(base.m_count + 1));
+        const int n = base.m_count;
+        if (n + 1 > InlineRuns) {
+            m_spill.resize(static_cast<size_t>(n + 1));
             m_runs = m_spill.data();
         }
         // Ascending values: the runs below the card's value stand after it in the list.
-        const CardRun added{position, 1, value};
-        bool placed = false;
-        for (int i = 0; i < base.m_count; ++i) {
-            CardRun run = base.m_runs[i];
-            if (run.value < value) {
-                ++run.start;
-            } else if (run.value == value) {
-                ++run.size;
-                placed = true;
-            } else if (!placed) {
-                Put(added);
-                placed = true;
-            }
-            Put(run);
+        int below = 0;
+        while (below < n && base.m_runs[below].value < value)
+            ++below;
+        std::copy(base.m_runs, base.m_runs + below, m_runs);
+        for (int i = 0; i < below; ++i)
+            ++m_runs[i].start;
+        m_maxSize = base.m_maxSize;
+        if (below < n && base.m_runs[below].value == value) {
+            std::copy(base.m_runs + below, base.m_runs + n, m_runs + below);
+            m_maxSize = std::max(m_maxSize, ++m_runs[below].size);
+            m_count = n;
+        } else {
+            m_runs[below] = CardRun{position, 1, value};
+            std::copy(base.m_runs + below, base.m_runs + n, m_runs + below + 1);
+            m_maxSize = std::max(m_maxSize, 1);
+            m_count = n + 1;
         }
-        if (!placed)
-            Put(added);
     }
     CardRuns(const CardRuns&) = delete;
     CardRuns& operator=(const CardRuns&) = delete;
@@ -86,11 +87,6 @@ public:
 
 private:
     static constexpr int InlineRuns = 128;
-
-    void Put(const CardRun& run) {
-        m_runs[m_count++] = run;
-        m_maxSize = std::max(m_maxSize, run.size);
-    }
 
     template <typename LogicOf>
     void Read(const CCardList& sorted, LogicOf logicOf) {
