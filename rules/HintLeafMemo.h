@@ -99,11 +99,10 @@ public:
                     entry.cards[id >> 6] |= std::uint64_t{1} << (id & 63);
                 else
                     entry.unsure = true;
+                m_cards.push_back(card);
             }
             entry.form = FormOf(play, sorted, hashOf);
             m_index.push_back(entry);
-            for (const int card : play)
-                m_cards.push_back(card);
         }
         m_stored.push_back(stored);
         AddTrial(m_stored.size() - 1);
