@@ -5,6 +5,8 @@
 
 #include "rules/MorveltCardAnalyse.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int BigBombCards = 6;
@@ -17,13 +19,18 @@ bool CMorveltCardAnalyse::CanBeat(const CCardList& turn,
                                   BYTE useWild) {
     if (turnType == CardType_Invalid || turnType == CardType_KingBomb)
         return false;
-    if (GetCardType(play) == CardType_KingBomb)
+    // Only four jokers can be the king bomb.
+    const bool jokers = play.size() == 4 && std::all_of(play.begin(), play.end(), [](int card) {
+                            return GetCardColor(card) == CardColor_Joker;
+                        });
+    if (jokers && GetCardType(play) == CardType_KingBomb)
         return true;
     if (useWild == 0)
         return CanBeatAtFace(turn, play, turnType);
 
     CCardList resolvedTurn;
-    const bool turnWild = ClassifyWild(turn) == CardType_Wild;
+    // Only a turn holding a wild card can be a wild play.
+    const bool turnWild = HasWildCard(turn) && ClassifyWild(turn) == CardType_Wild;
     if (turnWild && ResolveWild(turn, resolvedTurn, turnType) != turnType)
         return false;
     const CCardList& against = turnWild ? resolvedTurn : turn;
