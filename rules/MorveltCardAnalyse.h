@@ -207,8 +207,8 @@ private:
         // False when no list of this shape is a play of a type in types.
         bool AllowsAnyOf(TypeSet types) const;
         // As AllowsAnyOf, and for a plain shape also false when the faces leave no such play:
-        // a link's faces lie within as many faces in a row as it has links, a triple with a
-        // pair holds no four of a face.
+        // a link's faces lie within as many faces in a row as it has links, and neither a
+        // triple with a pair nor a link of triples holds four of a face.
         bool AdmitsAnyOf(TypeSet types) const;
         // The faces fit within links faces in a row, the ace at either end.
         bool FitsRun(int links) const;

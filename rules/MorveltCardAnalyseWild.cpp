@@ -209,7 +209,7 @@ bool CMorveltCardAnalyse::WildShape::AdmitsAnyOf(TypeSet types) const {
         add(link && OneColor(), CardType_Quarte);
     } else if (size == 6 && !joker) {
         add(mostOfAFace <= 2 && FitsRun(3), CardType_DoubleLink);
-        add(faces <= 2 && FitsRun(2), CardType_TripleLink);
+        add(faces <= 2 && mostOfAFace <= 3 && FitsRun(2), CardType_TripleLink);
     }
     return (possible & types) != 0;
 }
