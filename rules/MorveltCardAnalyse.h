@@ -216,15 +216,22 @@ private:
     WildShape ShapeOf(const CCardList& cards, bool wildAsCard = false) const;
     // The shape of the list with card added.
     void AddToShape(WildShape& shape, int card, bool wildAsCard = false) const;
-    // ResolveWildCards; faceRefused is set when the answer is 0 and the play at face value,
-    // classified on the way, is no type the wanted filter takes. ordered, when given, holds
-    // the play's candidates in the order they are tried.
+    // What a resolution learnt on the way besides its answer.
+    struct WildFindings {
+        // The answer is 0 and the play at face value, classified on the way, is no type the
+        // wanted filter takes.
+        bool faceRefused = false;
+        // The answer is the type the classifiers give out as it stands.
+        bool outTyped = false;
+    };
+    // ResolveWildCards, with its findings. ordered, when given, holds the play's candidates in
+    // the order they are tried.
     CardType ResolveWildList(const CCardList& cards,
                              CCardList& out,
                              const CCardList& wildIds,
                              CCardList& extra,
                              CardType wanted,
-                             bool& faceRefused,
+                             WildFindings& findings,
                              const CCardList* ordered = nullptr);
     // ResolveWildCards with the level's wild ids and no extra cards.
     CardType ResolveWild(const CCardList& cards, CCardList& resolved, CardType wanted);

@@ -53,21 +53,33 @@ bool CMorveltCardAnalyse::WildPlayBeats(const CCardList& turn,
                                         const CCardList& play,
                                         CardType turnType,
                                         bool& resolved) {
+    // Every resolution below reads the play's shape and the level's wild ids. Resolutions that
+    // cannot give the wanted type are not tried.
+    const WildShape shape = ShapeOf(play);
+    CCardList ids;
+    GetWildCardIds(ids);
+    CCardList extra;
+    const auto resolve = [&](CardType wanted, CCardList& out, WildFindings& findings) {
+        return shape.Allows(wanted) ? ResolveWildList(play, out, ids, extra, wanted, findings)
+                                    : CardType_Invalid;
+    };
     CCardList scratch;
-    // Resolutions that cannot give the wanted type are not tried.
     const auto resolvesAs = [&](CardType wanted) {
         scratch.clear();
-        const bool as = MayResolveAs(play, wanted) && ResolveWild(play, scratch, wanted) == wanted;
+        WildFindings findings;
+        const bool as = resolve(wanted, scratch, findings) == wanted;
         resolved = resolved || as;
         return as;
     };
 
     CCardList resolvedPlay;
-    const CardType type =
-        MayResolveAs(play, turnType) ? ResolveWild(play, resolvedPlay, turnType) : CardType_Invalid;
+    WildFindings findings;
+    const CardType type = resolve(turnType, resolvedPlay, findings);
     if (type == turnType) {
         resolved = true;
-        if (CanBeatAtFace(turn, resolvedPlay, turnType))
+        // A resolved play known to classify as the turn's type is compared directly.
+        if (findings.outTyped ? CompareCard(turn, resolvedPlay, turnType)
+                              : CanBeatAtFace(turn, resolvedPlay, turnType))
             return true;
         if (turnType == CardType_Bomb || turnType == CardType_Quarte)
             return false;

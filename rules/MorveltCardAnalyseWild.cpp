@@ -252,7 +252,8 @@ CardType CMorveltCardAnalyse::ResolveWild(const CCardList& cards,
     CCardList ids;
     GetWildCardIds(ids);
     CCardList extra;
-    return ResolveWildCards(cards, resolved, ids, extra, wanted);
+    WildFindings findings;
+    return ResolveWildList(cards, resolved, ids, extra, wanted, findings);
 }
 
 CardType CMorveltCardAnalyse::ResolveWildCards(const CCardList& cards,
@@ -260,8 +261,8 @@ CardType CMorveltCardAnalyse::ResolveWildCards(const CCardList& cards,
                                                const CCardList& wildIds,
                                                CCardList& extra,
                                                CardType wanted) {
-    bool faceRefused = false;
-    return ResolveWildList(cards, out, wildIds, extra, wanted, faceRefused);
+    WildFindings findings;
+    return ResolveWildList(cards, out, wildIds, extra, wanted, findings);
 }
 
 CardType CMorveltCardAnalyse::ResolveWildList(const CCardList& cards,
@@ -269,9 +270,9 @@ CardType CMorveltCardAnalyse::ResolveWildList(const CCardList& cards,
                                               const CCardList& wildIds,
                                               CCardList& extra,
                                               CardType wanted,
-                                              bool& faceRefused,
+                                              WildFindings& findings,
                                               const CCardList* ordered) {
-    faceRefused = false;
+    findings = WildFindings{};
     CCardList rest = cards;
     rest.RemoveCards(wildIds, -1);
     for (const int card : extra)
@@ -371,6 +372,7 @@ CardType CMorveltCardAnalyse::ResolveWildList(const CCardList& cards,
                 continue;
             if (type > best) {
                 out = trial;
+                findings.outTyped = true;
                 return type;
             }
             // Same type as the face value: only a higher straight wins.
@@ -379,6 +381,7 @@ CardType CMorveltCardAnalyse::ResolveWildList(const CCardList& cards,
             if (aceHigh || (GetCardLogicValue(bestPlay[0]) != 14 &&
                             GetCardValue(trial[0]) > GetCardValue(bestPlay[0]))) {
                 out = trial;
+                findings.outTyped = true;
                 return type;
             }
         }
@@ -402,6 +405,7 @@ CardType CMorveltCardAnalyse::ResolveWildList(const CCardList& cards,
             SortByLogicValue(trial);
             CardType type;
             resolved.clear();
+            WildFindings trialFindings;
             if (wildIds.Contains(candidate)) {
                 // Only the king-to-ace step at an ace level reaches here.
                 extra.push_back(candidate);
@@ -410,17 +414,18 @@ CardType CMorveltCardAnalyse::ResolveWildList(const CCardList& cards,
             } else {
                 trialCandidates = baseCandidates;
                 unite(trialCandidates, candidate);
-                bool trialRefused = false;
-                type = ResolveWildList(trial, resolved, wildIds, extra, wanted, trialRefused,
+                type = ResolveWildList(trial, resolved, wildIds, extra, wanted, trialFindings,
                                        &trialCandidates);
                 // A trial whose face value the nested resolution refused is refused here too.
-                if (type == CardType_Invalid && !trialRefused) {
+                if (type == CardType_Invalid && !trialFindings.faceRefused) {
                     type = GetCardType(trial);
                     resolved = trial;
+                    trialFindings.outTyped = true;
                 }
             }
             if (type != CardType_Invalid && (wanted == CardType_Invalid || type == wanted)) {
                 out = std::move(resolved);
+                findings.outTyped = trialFindings.outTyped;
                 return type;
             }
         }
@@ -428,7 +433,7 @@ CardType CMorveltCardAnalyse::ResolveWildList(const CCardList& cards,
     if (best != CardType_Invalid)
         out = std::move(bestPlay);
     // Without an answer, a play classified at face value was refused there.
-    faceRefused = best == CardType_Invalid && atFace;
+    findings.faceRefused = best == CardType_Invalid && atFace;
     return best;
 }
 
