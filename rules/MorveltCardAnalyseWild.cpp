@@ -252,8 +252,7 @@ CardType CMorveltCardAnalyse::ResolveWild(const CCardList& cards,
     CCardList ids;
     GetWildCardIds(ids);
     CCardList extra;
-    WildFindings findings;
-    return ResolveWildList(cards, resolved, ids, extra, wanted, findings);
+    return ResolveWildCards(cards, resolved, ids, extra, wanted);
 }
 
 CardType CMorveltCardAnalyse::ResolveWildCards(const CCardList& cards,
