@@ -124,17 +124,7 @@ void CMorveltCardAnalyse::GetWildReplacements(const CCardList& cards, CCardList&
     SortByLogicValue(out);
 }
 
-CMorveltCardAnalyse::WildShape CMorveltCardAnalyse::ShapeOf(const CCardList& cards,
-                                                            bool wildAsCard) const {
-    // Every list a resolution classifies has the play's size and holds the play's cards that
-    // are not wild, so what the game's classifiers ask of those cards must already hold.
-    WildShape shape;
-    for (const int card : cards)
-        AddToShape(shape, card, wildAsCard);
-    return shape;
-}
-
-void CMorveltCardAnalyse::AddToShape(WildShape& shape, int card, bool wildAsCard) const {
+inline void CMorveltCardAnalyse::AddToShape(WildShape& shape, int card, bool wildAsCard) const {
     ++shape.size;
     if (!wildAsCard && IsWildCard(card))
         return;
@@ -149,6 +139,16 @@ void CMorveltCardAnalyse::AddToShape(WildShape& shape, int card, bool wildAsCard
     shape.jokers += color == CardColor_Joker ? 1 : 0;
     shape.colors |= 1u << (color >> 4);
     shape.plain = shape.plain && IsCardByte(GetCardByte(card));
+}
+
+CMorveltCardAnalyse::WildShape CMorveltCardAnalyse::ShapeOf(const CCardList& cards,
+                                                            bool wildAsCard) const {
+    // Every list a resolution classifies has the play's size and holds the play's cards that
+    // are not wild, so what the game's classifiers ask of those cards must already hold.
+    WildShape shape;
+    for (const int card : cards)
+        AddToShape(shape, card, wildAsCard);
+    return shape;
 }
 
 bool CMorveltCardAnalyse::WildShape::Allows(CardType type) const {
