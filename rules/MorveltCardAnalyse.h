@@ -15,6 +15,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -193,19 +194,54 @@ private:
 
     // What the game's classifiers can see of a list whatever its wild cards stand for: its
     // size and its other cards.
+    // A set of the types the game's classifiers give, one bit per type code.
+    using TypeSet = std::uint64_t;
     struct WildShape {
         int size = 0;
         int faces = 0;        // distinct faces of the cards that are not wild
         int mostOfAFace = 0;  // the most of them sharing one face
         int jokers = 0;
-        bool joker = false;
-        bool oneColor = true;
+        // Every card that is not wild has a deck card's byte. Such cards share a face exactly
+        // when they share a logic value, so what the shape rules out no classifier accepts.
+        bool plain = true;
+        unsigned colors = 0;    // one bit per colour of the cards that are not wild
+        unsigned faceBits = 0;  // one bit per face of those cards
+        std::array<BYTE, 16> perFace{};
+        bool Joker() const { return jokers != 0; }
+        bool OneColor() const { return (colors & (colors - 1)) == 0; }
         // False when no list of this shape is a play of type (see MayResolveAs).
         bool Allows(CardType type) const;
         // False when no list of this shape is a play of any type the classifiers give.
         bool AllowsAnyType() const;
+        // False when no list of this shape is a play of a type in types.
+        bool AllowsAnyOf(TypeSet types) const;
+        // As AllowsAnyOf, and for a plain shape also false when the faces leave no such play:
+        // a link's faces lie within as many faces in a row as it has links, and neither a
+        // triple with a pair nor a link of triples holds four of a face.
+        bool AdmitsAnyOf(TypeSet types) const;
+        // The faces fit within links faces in a row, the ace at either end.
+        bool FitsRun(int links) const;
     };
-    WildShape ShapeOf(const CCardList& cards) const;
+    WildShape ShapeOf(const CCardList& cards, bool wildAsCard = false) const;
+    // The shape of the list with card added.
+    void AddToShape(WildShape& shape, int card, bool wildAsCard = false) const;
+    // What a resolution learnt on the way besides its answer.
+    struct WildFindings {
+        // The answer is 0 and the play at face value, classified on the way, is no type the
+        // wanted filter takes.
+        bool faceRefused = false;
+        // The answer is the type the classifiers give out as it stands.
+        bool outTyped = false;
+    };
+    // ResolveWildCards, with its findings. ordered, when given, holds the play's candidates in
+    // the order they are tried.
+    CardType ResolveWildList(const CCardList& cards,
+                             CCardList& out,
+                             const CCardList& wildIds,
+                             CCardList& extra,
+                             CardType wanted,
+                             WildFindings& findings,
+                             const CCardList* ordered = nullptr);
     // ResolveWildCards with the level's wild ids and no extra cards.
     CardType ResolveWild(const CCardList& cards, CCardList& resolved, CardType wanted);
     // CanBeat's two sides: a play holding a wild card against a resolved turn (resolved is

@@ -5,6 +5,8 @@
 
 #include "rules/MorveltCardAnalyse.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int BigBombCards = 6;
@@ -17,13 +19,18 @@ bool CMorveltCardAnalyse::CanBeat(const CCardList& turn,
                                   BYTE useWild) {
     if (turnType == CardType_Invalid || turnType == CardType_KingBomb)
         return false;
-    if (GetCardType(play) == CardType_KingBomb)
+    // Only four jokers can be the king bomb.
+    const bool jokers = play.size() == 4 && std::all_of(play.begin(), play.end(), [](int card) {
+                            return GetCardColor(card) == CardColor_Joker;
+                        });
+    if (jokers && GetCardType(play) == CardType_KingBomb)
         return true;
     if (useWild == 0)
         return CanBeatAtFace(turn, play, turnType);
 
     CCardList resolvedTurn;
-    const bool turnWild = ClassifyWild(turn) == CardType_Wild;
+    // Only a turn holding a wild card can be a wild play.
+    const bool turnWild = HasWildCard(turn) && ClassifyWild(turn) == CardType_Wild;
     if (turnWild && ResolveWild(turn, resolvedTurn, turnType) != turnType)
         return false;
     const CCardList& against = turnWild ? resolvedTurn : turn;
@@ -46,21 +53,33 @@ bool CMorveltCardAnalyse::WildPlayBeats(const CCardList& turn,
                                         const CCardList& play,
                                         CardType turnType,
                                         bool& resolved) {
+    // Every resolution below reads the play's shape and the level's wild ids. Resolutions that
+    // cannot give the wanted type are not tried.
+    const WildShape shape = ShapeOf(play);
+    CCardList ids;
+    GetWildCardIds(ids);
+    CCardList extra;
+    const auto resolve = [&](CardType wanted, CCardList& out, WildFindings& findings) {
+        return shape.Allows(wanted) ? ResolveWildList(play, out, ids, extra, wanted, findings)
+                                    : CardType_Invalid;
+    };
     CCardList scratch;
-    // Resolutions that cannot give the wanted type are not tried.
     const auto resolvesAs = [&](CardType wanted) {
         scratch.clear();
-        const bool as = MayResolveAs(play, wanted) && ResolveWild(play, scratch, wanted) == wanted;
+        WildFindings findings;
+        const bool as = resolve(wanted, scratch, findings) == wanted;
         resolved = resolved || as;
         return as;
     };
 
     CCardList resolvedPlay;
-    const CardType type =
-        MayResolveAs(play, turnType) ? ResolveWild(play, resolvedPlay, turnType) : CardType_Invalid;
+    WildFindings findings;
+    const CardType type = resolve(turnType, resolvedPlay, findings);
     if (type == turnType) {
         resolved = true;
-        if (CanBeatAtFace(turn, resolvedPlay, turnType))
+        // A resolved play known to classify as the turn's type is compared directly.
+        if (findings.outTyped ? CompareCard(turn, resolvedPlay, turnType)
+                              : CanBeatAtFace(turn, resolvedPlay, turnType))
             return true;
         if (turnType == CardType_Bomb || turnType == CardType_Quarte)
             return false;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstdint>
 
@@ -19,6 +20,38 @@ constexpr int KingToAceStep = 0x7FFF4;
 bool PassesWanted(CardType type, CardType wanted) {
     return wanted == CardType_Invalid || type == wanted ||
            (type >= CardType_Bomb && type >= wanted);
+}
+
+// The types the game's classifiers give.
+constexpr CardType ClassifiedTypes[] = {
+    CardType_Single,      CardType_Double,     CardType_Triple, CardType_Bomb,
+    CardType_TriplePlus2, CardType_SingleLink, CardType_Quarte, CardType_DoubleLink,
+    CardType_TripleLink,  CardType_KingBomb,
+};
+
+// No bit for a code outside the set's range: no classifier gives it.
+constexpr std::uint64_t TypeBit(CardType type) {
+    return type >= 0 && type < 64 ? std::uint64_t{1} << type : 0;
+}
+
+constexpr std::uint64_t ClassifiedTypeBits = [] {
+    std::uint64_t types = 0;
+    for (const CardType type : ClassifiedTypes)
+        types |= TypeBit(type);
+    return types;
+}();
+
+// The codes from least up.
+constexpr std::uint64_t TypesFrom(CardType least) {
+    return least <= 0 ? ~std::uint64_t{0} : least >= 64 ? 0 : ~std::uint64_t{0} << least;
+}
+
+// The types that pass the wanted filter and are not lower than least.
+std::uint64_t TakenTypes(CardType wanted, CardType least) {
+    const std::uint64_t passing =
+        wanted == CardType_Invalid ? ~std::uint64_t{0}
+                                   : TypeBit(wanted) | TypesFrom(std::max(wanted, CardType_Bomb));
+    return ClassifiedTypeBits & passing & TypesFrom(least);
 }
 
 }  // namespace
@@ -122,25 +155,30 @@ int CMorveltCardAnalyse::FirstWildAt(const CCardList& cards) const {
         cards.begin());
 }
 
-CMorveltCardAnalyse::WildShape CMorveltCardAnalyse::ShapeOf(const CCardList& cards) const {
+inline void CMorveltCardAnalyse::AddToShape(WildShape& shape, int card, bool wildAsCard) const {
+    ++shape.size;
+    if (!wildAsCard && IsWildCard(card))
+        return;
+    const BYTE color = GetCardColor(card);
+    const BYTE face = GetCardValue(card);
+    // The count stops at 255: no type asks for more than three of a face.
+    BYTE& count = shape.perFace[face];
+    shape.faces += count == 0 ? 1 : 0;
+    count = static_cast<BYTE>(count + (count != 255 ? 1 : 0));
+    shape.mostOfAFace = std::max<int>(shape.mostOfAFace, count);
+    shape.faceBits |= 1u << face;
+    shape.jokers += color == CardColor_Joker ? 1 : 0;
+    shape.colors |= 1u << (color >> 4);
+    shape.plain = shape.plain && IsCardByte(GetCardByte(card));
+}
+
+CMorveltCardAnalyse::WildShape CMorveltCardAnalyse::ShapeOf(const CCardList& cards,
+                                                            bool wildAsCard) const {
     // Every list a resolution classifies has the play's size and holds the play's cards that
     // are not wild, so what the game's classifiers ask of those cards must already hold.
     WildShape shape;
-    std::array<int, 16> perFace{};
-    unsigned colors = 0;
-    for (const int card : cards) {
-        if (IsWildCard(card))
-            continue;
-        int& count = perFace[GetCardValue(card)];
-        shape.faces += count == 0 ? 1 : 0;
-        shape.mostOfAFace = std::max(shape.mostOfAFace, ++count);
-        const bool joker = GetCardColor(card) == CardColor_Joker;
-        shape.joker = shape.joker || joker;
-        shape.jokers += joker ? 1 : 0;
-        colors |= 1u << (GetCardColor(card) >> 4);
-    }
-    shape.size = cards.size();
-    shape.oneColor = (colors & (colors - 1)) == 0;
+    for (const int card : cards)
+        AddToShape(shape, card, wildAsCard);
     return shape;
 }
 
@@ -157,13 +195,13 @@ bool CMorveltCardAnalyse::WildShape::Allows(CardType type) const {
         case CardType_TriplePlus2:
             return size == 5 && faces <= 2;
         case CardType_SingleLink:
-            return size == 5 && mostOfAFace <= 1 && !joker;
+            return size == 5 && mostOfAFace <= 1 && !Joker();
         case CardType_Quarte:
-            return size == 5 && mostOfAFace <= 1 && !joker && oneColor;
+            return size == 5 && mostOfAFace <= 1 && !Joker() && OneColor();
         case CardType_DoubleLink:
-            return size == 6 && mostOfAFace <= 2 && !joker;
+            return size == 6 && mostOfAFace <= 2 && !Joker();
         case CardType_TripleLink:
-            return size == 6 && faces <= 2 && !joker;
+            return size == 6 && faces <= 2 && !Joker();
         case CardType_KingBomb:
             // A wild card never stands for a joker, and is none itself.
             return size == 4 && jokers == 4;
@@ -173,12 +211,52 @@ bool CMorveltCardAnalyse::WildShape::Allows(CardType type) const {
 }
 
 bool CMorveltCardAnalyse::WildShape::AllowsAnyType() const {
-    // The types the game's classifiers give.
-    for (const CardType type : {CardType_Single, CardType_Double, CardType_Triple, CardType_Bomb,
-                                CardType_TriplePlus2, CardType_SingleLink, CardType_Quarte,
-                                CardType_DoubleLink, CardType_TripleLink, CardType_KingBomb})
-        if (Allows(type))
+    return AllowsAnyOf(~TypeSet{0});
+}
+
+bool CMorveltCardAnalyse::WildShape::AllowsAnyOf(TypeSet types) const {
+    for (const CardType type : ClassifiedTypes)
+        if ((types & TypeBit(type)) != 0 && Allows(type))
             return true;
+    return false;
+}
+
+bool CMorveltCardAnalyse::WildShape::AdmitsAnyOf(TypeSet types) const {
+    if (!plain)
+        return AllowsAnyOf(types);
+    // The types Allows lets through, less those the faces rule out.
+    const bool joker = Joker();
+    TypeSet possible = 0;
+    const auto add = [&possible](bool may, CardType type) { possible |= may ? TypeBit(type) : 0; };
+    add(size == 1, CardType_Single);
+    add(size == 2 && faces <= 1, CardType_Double);
+    add(size == 3 && faces <= 1, CardType_Triple);
+    add(size >= 4 && faces <= 1, CardType_Bomb);
+    add(size == 4 && jokers == 4, CardType_KingBomb);
+    if (size == 5) {
+        add(faces <= 2 && mostOfAFace <= 3, CardType_TriplePlus2);
+        const bool link = mostOfAFace <= 1 && !joker && FitsRun(5);
+        add(link, CardType_SingleLink);
+        add(link && OneColor(), CardType_Quarte);
+    } else if (size == 6 && !joker) {
+        add(mostOfAFace <= 2 && FitsRun(3), CardType_DoubleLink);
+        add(faces <= 2 && mostOfAFace <= 3 && FitsRun(2), CardType_TripleLink);
+    }
+    return (possible & types) != 0;
+}
+
+bool CMorveltCardAnalyse::WildShape::FitsRun(int links) const {
+    if ((faceBits & ~0x3FFEu) != 0)
+        return false;  // a face no link holds (only 1..13 do)
+    if (faceBits == 0)
+        return true;
+    // The ace at the bottom, then at the top (bit 14).
+    const unsigned high = (faceBits & ~2u) | ((faceBits & 2u) << 13);
+    for (const unsigned run : {faceBits, high}) {
+        const int span = (31 - std::countl_zero(run)) - std::countr_zero(run) + 1;
+        if (span <= links)
+            return true;
+    }
     return false;
 }
 
@@ -213,6 +291,18 @@ CardType CMorveltCardAnalyse::ResolveWildCards(const CCardList& cards,
                                                const CCardList& wildIds,
                                                CCardList& extra,
                                                CardType wanted) {
+    WildFindings findings;
+    return ResolveWildList(cards, out, wildIds, extra, wanted, findings);
+}
+
+CardType CMorveltCardAnalyse::ResolveWildList(const CCardList& cards,
+                                              CCardList& out,
+                                              const CCardList& wildIds,
+                                              CCardList& extra,
+                                              CardType wanted,
+                                              WildFindings& findings,
+                                              const CCardList* ordered) {
+    findings = WildFindings{};
     CCardList rest = cards;
     rest.RemoveCards(wildIds, -1);
     for (const int card : extra)
@@ -223,48 +313,91 @@ CardType CMorveltCardAnalyse::ResolveWildCards(const CCardList& cards,
     if (rest.empty())
         return GetCardType(cards);
 
-    // The play at face value (wild cards as level cards) sets the type to beat.
+    // The play at face value (wild cards as level cards) sets the type to beat. A shape that
+    // no type the filter takes allows is not classified.
     CardType best = CardType_Invalid;
     CCardList bestPlay;
-    if (cards.size() > 2) {
-        CCardList copy = cards;
-        SortByLogicValue(copy);
-        const CardType type = GetCardType(copy);
-        if (type != CardType_Invalid && PassesWanted(type, wanted)) {
-            if (type == CardType_SingleLink || type == CardType_Quarte)
-                SortByFaceValue(copy);
-            best = type;
-            bestPlay = std::move(copy);
+    const bool atFace = cards.size() > 2;
+    if (atFace) {
+        const WildShape shape = ShapeOf(cards, true);
+        if (!shape.plain || shape.AdmitsAnyOf(TakenTypes(wanted, CardType_Invalid))) {
+            CCardList copy = cards;
+            SortByLogicValue(copy);
+            const CardType type = GetCardType(copy);
+            if (type != CardType_Invalid && PassesWanted(type, wanted)) {
+                if (type == CardType_SingleLink || type == CardType_Quarte)
+                    SortByFaceValue(copy);
+                best = type;
+                bestPlay = std::move(copy);
+            }
         }
     }
 
+    const auto order = [this, wanted](CCardList& list) {
+        if (wanted == CardType_TriplePlus2)
+            SortByLogicValue(list);
+        else
+            SortByFaceValue(list);
+    };
+    // The candidates of a list are those of its cards together, each listed once, and their
+    // order is that of the candidates alone: a list's are those of a part of it and of the
+    // cards added. This adds those of card to list and orders it again.
+    const auto unite = [&](CCardList& list, int card) {
+        AddWildReplacementsOf(card, list);
+        order(list);
+    };
+    // With two wild cards every trial is the play with one wild card taken out (the base)
+    // and a candidate added.
+    CCardList base;
+    CCardList baseCandidates;
+    if (wildCount != 1) {
+        base = cards;
+        base.RemoveCards(wildIds, 1);
+        GetWildReplacements(base, baseCandidates);
+        order(baseCandidates);
+    }
     CCardList candidates;
-    GetWildReplacements(cards, candidates);
+    if (ordered != nullptr) {
+        candidates = *ordered;
+    } else if (wildCount == 1) {
+        GetWildReplacements(cards, candidates);
+        order(candidates);
+    } else {
+        candidates = baseCandidates;
+        if (base.size() < cards.size()) {
+            // The card taken out is where the base first differs from the play.
+            int taken = 0;
+            while (taken < base.size() && base[taken] == cards[taken])
+                ++taken;
+            unite(candidates, cards[taken]);
+        }
+    }
     if (candidates.empty())
         return CardType_Invalid;
-    if (wanted == CardType_TriplePlus2)
-        SortByLogicValue(candidates);
-    else
-        SortByFaceValue(candidates);
     if (GetCardValue(candidates.front()) == 13)
         candidates.insert(candidates.begin(), candidates.front() + KingToAceStep);
 
     // Nested resolutions write local lists: out receives only the play that is the answer.
     CCardList trial;
-    CCardList resolved;
-    for (const int candidate : candidates) {
-        if (wildCount == 1) {
+    if (wildCount == 1) {
+        // A list that no classifier can accept as a type the answer may take is not
+        // classified: its shape is the rest's with the candidate added.
+        const WildShape restShape = ShapeOf(rest);
+        const TypeSet taken = TakenTypes(wanted, best);
+        for (const int candidate : candidates) {
+            WildShape shape = restShape;
+            AddToShape(shape, candidate);
+            if (shape.plain ? !shape.AdmitsAnyOf(taken) : !shape.AllowsAnyType())
+                continue;
             trial = rest;
             trial.push_back(candidate);
-            // A list that no classifier can accept is not classified.
-            if (!ShapeOf(trial).AllowsAnyType())
-                continue;
             SortByLogicValue(trial);
             const CardType type = GetCardType(trial);
             if (type == CardType_Invalid || !PassesWanted(type, wanted) || type < best)
                 continue;
             if (type > best) {
                 out = trial;
+                findings.outTyped = true;
                 return type;
             }
             // Same type as the face value: only a higher straight wins.
@@ -273,41 +406,59 @@ CardType CMorveltCardAnalyse::ResolveWildCards(const CCardList& cards,
             if (aceHigh || (GetCardLogicValue(bestPlay[0]) != 14 &&
                             GetCardValue(trial[0]) > GetCardValue(bestPlay[0]))) {
                 out = trial;
+                findings.outTyped = true;
                 return type;
             }
-            continue;
         }
-
-        trial = cards;
-        trial.RemoveCards(wildIds, 1);
-        trial.push_back(candidate);
-        // Only the wanted type is taken here (any type when none is wanted); a candidate that
-        // cannot lead to it is skipped.
-        const WildShape shape = ShapeOf(trial);
-        if (wanted != CardType_Invalid ? !shape.Allows(wanted) : !shape.AllowsAnyType())
-            continue;
-        SortByLogicValue(trial);
-        CardType type;
-        resolved.clear();
-        if (wildIds.Contains(candidate)) {
-            // Only the king-to-ace step at an ace level reaches here.
-            extra.push_back(candidate);
-            type = ResolveWildCards(trial, resolved, wildIds, extra, wanted);
-            extra.RemoveCards(CCardList{candidate}, 1);
-        } else {
-            type = ResolveWildCards(trial, resolved, wildIds, extra, wanted);
-            if (type == CardType_Invalid) {
-                type = GetCardType(trial);
-                resolved = trial;
+    } else {
+        const WildShape baseShape = ShapeOf(base);
+        CCardList trialCandidates;
+        const TypeSet wantedTypes = wanted != CardType_Invalid ? TypeBit(wanted) : ~TypeSet{0};
+        CCardList resolved;
+        for (const int candidate : candidates) {
+            // Only the wanted type is taken here (any type when none is wanted); a candidate
+            // that cannot lead to it is skipped.
+            WildShape shape = baseShape;
+            AddToShape(shape, candidate);
+            const bool may = shape.plain                  ? shape.AdmitsAnyOf(wantedTypes)
+                             : wanted != CardType_Invalid ? shape.Allows(wanted)
+                                                          : shape.AllowsAnyType();
+            if (!may)
+                continue;
+            trial = base;
+            trial.push_back(candidate);
+            SortByLogicValue(trial);
+            CardType type;
+            resolved.clear();
+            WildFindings trialFindings;
+            if (wildIds.Contains(candidate)) {
+                // Only the king-to-ace step at an ace level reaches here.
+                extra.push_back(candidate);
+                type = ResolveWildCards(trial, resolved, wildIds, extra, wanted);
+                extra.RemoveCards(CCardList{candidate}, 1);
+            } else {
+                trialCandidates = baseCandidates;
+                unite(trialCandidates, candidate);
+                type = ResolveWildList(trial, resolved, wildIds, extra, wanted, trialFindings,
+                                       &trialCandidates);
+                // A trial whose face value the nested resolution refused is refused here too.
+                if (type == CardType_Invalid && !trialFindings.faceRefused) {
+                    type = GetCardType(trial);
+                    resolved = trial;
+                    trialFindings.outTyped = true;
+                }
             }
-        }
-        if (type != CardType_Invalid && (wanted == CardType_Invalid || type == wanted)) {
-            out = std::move(resolved);
-            return type;
+            if (type != CardType_Invalid && (wanted == CardType_Invalid || type == wanted)) {
+                out = std::move(resolved);
+                findings.outTyped = trialFindings.outTyped;
+                return type;
+            }
         }
     }
     if (best != CardType_Invalid)
         out = std::move(bestPlay);
+    // Without an answer, a play classified at face value was refused there.
+    findings.faceRefused = best == CardType_Invalid && atFace;
     return best;
 }
 

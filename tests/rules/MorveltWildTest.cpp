@@ -142,6 +142,19 @@ TEST_F(WildCards, ResolutionTable) {
         {7, "H7 H7 S9 C9", CardType_Bomb, CardType_Bomb, "S9 S9 S9 C9"},
         // Two wild cards and a pair of 5s: triple with a pair is not reachable with wanted 33.
         {7, "H7 H7 S5 C5 D5", CardType_Bomb, CardType_Bomb, "S5 S5 S5 C5 D5"},
+        // Straights with the ace at the top and at the bottom.
+        {7, "H7 SA CK DQ SJ", CardType_SingleLink, CardType_SingleLink, "SA CK DQ SJ ST"},
+        {7, "H7 SA C2 D3 S4", CardType_SingleLink, CardType_SingleLink, "SA S5 S4 D3 C2"},
+        // At face value the wild card is the 7 inside the straight; no candidate makes a higher
+        // one, so the play stays as it is.
+        {7, "H7 S8 C6 D5 S4", CardType_SingleLink, CardType_SingleLink, "H7 S8 C6 D5 S4"},
+        // Two wild cards in links of pairs and of triples.
+        {7, "H7 H7 S9 C9 S8 DT", CardType_DoubleLink, CardType_DoubleLink, "ST DT S9 C9 S8 S8"},
+        {7, "H7 H7 S9 C9 D9 S8", CardType_TripleLink, CardType_TripleLink, "S9 C9 D9 S8 S8 S8"},
+        // The second wild card stands for a neighbour of the first one's card (the 10 next to
+        // the jack), or the first one for a neighbour of the wild card itself (the 6 of hearts).
+        {7, "H7 H7 SA CK DQ", CardType_SingleLink, CardType_SingleLink, "SA CK DQ DJ DT"},
+        {7, "H7 H7 S2 C3 D5", CardType_SingleLink, CardType_SingleLink, "H6 D5 C4 C3 S2"},
     };
     for (const auto& c : cases) {
         engine.m_bLevelValue = c.level;
