@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "rules/CardList.h"
+#include "rules/OpenSlots.h"
 
 class HintLeafMemo {
 public:
@@ -50,7 +51,7 @@ public:
     };
 
     void Clear() {
-        std::fill(m_trialSlots.begin(), m_trialSlots.end(), 0u);
+        m_trialSlots.Clear();
         m_stored.clear();
         m_cards.clear();
         m_index.clear();
@@ -65,15 +66,9 @@ public:
 
     // The plays found for the trial of key, or nullptr when it was not searched yet.
     const Leaf* Find(std::uint64_t key) {
-        if (m_trialSlots.empty())
-            return nullptr;
-        for (size_t slot = Spread(key) & TrialMask(); m_trialSlots[slot] != 0;
-             slot = (slot + 1) & TrialMask()) {
-            const Stored& stored = m_stored[m_trialSlots[slot] - 1];
-            if (stored.key == key)
-                return View(stored);
-        }
-        return nullptr;
+        const int at =
+            m_trialSlots.Find(Spread(key), [&](size_t n) { return m_stored[n].key == key; });
+        return at < 0 ? nullptr : View(m_stored[static_cast<size_t>(at)]);
     }
 
     // Stores the plays of the trial of key, not stored yet: the first
@@ -105,7 +100,8 @@ public:
             m_index.push_back(entry);
         }
         m_stored.push_back(stored);
-        AddTrial(m_stored.size() - 1);
+        m_trialSlots.Add(m_stored.size() - 1, Spread(key),
+                         [this](size_t n) { return Spread(m_stored[n].key); });
         return View(stored);
     }
 
@@ -181,21 +177,6 @@ private:
         key *= 0x9E3779B97F4A7C15ull;
         return key ^ (key >> 29);
     }
-    size_t TrialMask() const { return m_trialSlots.size() - 1; }
-    void PlaceTrial(size_t number) {
-        size_t slot = Spread(m_stored[number].key) & TrialMask();
-        while (m_trialSlots[slot] != 0)
-            slot = (slot + 1) & TrialMask();
-        m_trialSlots[slot] = static_cast<std::uint32_t>(number + 1);
-    }
-    void AddTrial(size_t number) {
-        if (m_stored.size() * 2 > m_trialSlots.size()) {
-            m_trialSlots.assign(m_trialSlots.empty() ? 1024 : m_trialSlots.size() * 2, 0u);
-            for (size_t n = 0; n < number; ++n)
-                PlaceTrial(n);
-        }
-        PlaceTrial(number);
-    }
 
     static std::uint64_t CardsHash(const CCardList& cards) {
         std::uint64_t h = 0x9E3779B97F4A7C15ull;
@@ -212,28 +193,23 @@ private:
         void Clear() {
             m_cards.clear();
             m_lists.clear();
-            std::fill(m_slots.begin(), m_slots.end(), 0u);
+            m_slots.Clear();
         }
         // The number of the list equal to cards, or -1.
         int Find(const CCardList& cards, std::uint64_t hash) const {
-            if (m_slots.empty())
-                return -1;
-            for (size_t slot = hash & Mask(); m_slots[slot] != 0; slot = (slot + 1) & Mask()) {
-                const Entry& entry = m_lists[m_slots[slot] - 1];
-                if (entry.hash == hash && entry.size == static_cast<std::uint32_t>(cards.size()) &&
-                    std::equal(cards.begin(), cards.end(), m_cards.begin() + entry.first))
-                    return static_cast<int>(m_slots[slot] - 1);
-            }
-            return -1;
+            return m_slots.Find(hash, [&](size_t n) {
+                const Entry& entry = m_lists[n];
+                return entry.hash == hash &&
+                       entry.size == static_cast<std::uint32_t>(cards.size()) &&
+                       std::equal(cards.begin(), cards.end(), m_cards.begin() + entry.first);
+            });
         }
         // Adds cards (not in the table yet) as the next number.
         void Add(const CCardList& cards, std::uint64_t hash) {
-            if ((m_lists.size() + 1) * 2 > m_slots.size())
-                Grow();
             m_lists.push_back(
                 Entry{hash, m_cards.size(), static_cast<std::uint32_t>(cards.size())});
             m_cards.insert(m_cards.end(), cards.begin(), cards.end());
-            Place(m_lists.size() - 1);
+            m_slots.Add(m_lists.size() - 1, hash, [this](size_t n) { return m_lists[n].hash; });
         }
 
     private:
@@ -242,32 +218,19 @@ private:
             size_t first;  // position of the first card in m_cards
             std::uint32_t size;
         };
-        size_t Mask() const { return m_slots.size() - 1; }
-        void Place(size_t number) {
-            size_t slot = m_lists[number].hash & Mask();
-            while (m_slots[slot] != 0)
-                slot = (slot + 1) & Mask();
-            m_slots[slot] = static_cast<std::uint32_t>(number + 1);
-        }
-        void Grow() {
-            m_slots.assign(m_slots.empty() ? 1024 : m_slots.size() * 2, 0u);
-            for (size_t number = 0; number < m_lists.size(); ++number)
-                Place(number);
-        }
-
         std::vector<int> m_cards;
         std::vector<Entry> m_lists;
-        std::vector<std::uint32_t> m_slots;  // 0: empty, else number + 1
+        OpenSlots m_slots;
     };
 
-    std::vector<Stored> m_stored;             // by trial number
-    std::vector<std::uint32_t> m_trialSlots;  // 0: empty, else trial number + 1
-    std::vector<int> m_cards;                 // the cards of every stored play, trial after trial
-    std::vector<Play> m_index;                // one per stored play
-    Leaf m_view;                              // the trial last found or stored
-    ListTable m_formIds;                      // the forms, numbered as m_forms
-    ListTable m_playForms;                    // plays as found ...
-    std::vector<int> m_playFormIds;           // ... and their forms
+    std::vector<Stored> m_stored;  // by trial number
+    OpenSlots m_trialSlots;
+    std::vector<int> m_cards;        // the cards of every stored play, trial after trial
+    std::vector<Play> m_index;       // one per stored play
+    Leaf m_view;                     // the trial last found or stored
+    ListTable m_formIds;             // the forms, numbered as m_forms
+    ListTable m_playForms;           // plays as found ...
+    std::vector<int> m_playFormIds;  // ... and their forms
     std::vector<CCardList> m_forms;
     std::vector<std::uint64_t> m_formHashes;
     std::vector<std::uint32_t> m_stamps;

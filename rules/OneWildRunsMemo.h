@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules/OneWildRuns.h"
+#include "rules/OpenSlots.h"
 
 class OneWildRunsMemo {
 public:
@@ -21,7 +22,7 @@ public:
         m_plays.clear();
         m_hashes.clear();
         m_entries.clear();
-        m_slots.assign(m_slots.size(), 0u);
+        m_slots.Clear();
         m_logic = nullptr;
     }
 
@@ -33,15 +34,12 @@ public:
             m_logic = logic.Table();
         }
         const std::uint64_t hash = table.Hash();
-        size_t slot = 0;
-        if (!m_slots.empty()) {
-            for (slot = hash & Mask(); m_slots[slot] != 0; slot = (slot + 1) & Mask()) {
-                const Entry& entry = m_entries[m_slots[slot] - 1];
-                if (entry.hash == hash && entry.table == table) {
-                    range = entry.range;
-                    return true;
-                }
-            }
+        const int found = m_slots.Find(hash, [&](size_t n) {
+            return m_entries[n].hash == hash && m_entries[n].table == table;
+        });
+        if (found >= 0) {
+            range = m_entries[static_cast<size_t>(found)].range;
+            return true;
         }
         range.first = m_plays.size();
         if (!table.Append(logic, m_plays, m_hashes)) {
@@ -51,10 +49,7 @@ public:
         }
         range.end = m_plays.size();
         m_entries.push_back(Entry{table, hash, range});
-        if (m_entries.size() * 2 > m_slots.size())
-            Grow();
-        else
-            m_slots[slot] = static_cast<std::uint32_t>(m_entries.size());
+        m_slots.Add(m_entries.size() - 1, hash, [this](size_t n) { return m_entries[n].hash; });
         return true;
     }
 
@@ -68,24 +63,9 @@ private:
         Range range;
     };
 
-    size_t Mask() const { return m_slots.size() - 1; }
-
-    void Place(size_t i) {
-        size_t slot = m_entries[i].hash & Mask();
-        while (m_slots[slot] != 0)
-            slot = (slot + 1) & Mask();
-        m_slots[slot] = static_cast<std::uint32_t>(i + 1);
-    }
-
-    void Grow() {
-        m_slots.assign(m_slots.empty() ? 64 : m_slots.size() * 2, 0u);
-        for (size_t i = 0; i < m_entries.size(); ++i)
-            Place(i);
-    }
-
     CCardListArray m_plays;
     std::vector<std::uint64_t> m_hashes;
     std::vector<Entry> m_entries;
-    std::vector<std::uint32_t> m_slots;  // 0: empty, else entry + 1
-    const BYTE* m_logic = nullptr;       // the logic values the plays were sorted by
+    OpenSlots m_slots;
+    const BYTE* m_logic = nullptr;  // the logic values the plays were sorted by
 };
