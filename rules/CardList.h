@@ -132,6 +132,12 @@ public:
     int CopyToArray(std::span<int> out, int limit) const;
 
     bool Contains(int card) const { return std::find(begin(), end(), card) != end(); }
+    // Replaces the first element equal to from by to, if there is one.
+    void ReplaceFirst(int from, int to) {
+        const auto it = std::find(begin(), end(), from);
+        if (it != end())
+            *it = to;
+    }
 
 private:
     // Room for at least n elements, the elements kept.

@@ -19,30 +19,19 @@ public:
         const unsigned color = GetCardColor(card) >> 4;
         if (color > 3)
             return true;  // jokers and other colours are in no straight
-        const unsigned face = GetCardValue(card);
-        if (face - 1 > 12) {  // not 1..13
+        if (!AddTo(m_colours[color], card, rank)) {
             m_ok = false;
             return false;
         }
-        Colour& colour = m_colours[color];
-        const auto key = static_cast<std::uint32_t>(card);
-        if ((colour.faces & (1u << face)) == 0 || key > colour.top[face])
-            colour.top[face] = key;
-        colour.faces |= (1u << face) | (face == 1 ? 1u << 14 : 0u);
-        if (!colour.held || rank > colour.rank)
-            colour.rank = rank;
-        colour.held = true;
         return true;
     }
 
     // False once a card outside the faces was added.
     bool Ok() const { return m_ok; }
 
-    // Appends the natural runs of five of every colour holding one, the colours in the order
-    // they stand in the hand: each colour's runs with the ace high, ascending, then those with
-    // the ace low, or, when the colour has no ace, the first runs again.
-    void AppendStraights(CCardListArray& out, size_t limit) const {
-        std::array<int, 4> order{};
+    // The colours holding a run of five, in the order AppendStraights lists them: the order
+    // they stand in the hand. Answers their count.
+    int StraightColours(std::array<int, 4>& order) const {
         int count = 0;
         for (int color = 0; color <= 3; ++color) {
             const Colour& colour = m_colours[static_cast<size_t>(color)];
@@ -57,8 +46,38 @@ public:
                 order[static_cast<size_t>(at)] = order[static_cast<size_t>(at - 1)];
             order[static_cast<size_t>(at)] = color;
         }
+        return count;
+    }
+
+    // Appends the natural runs of five of every colour holding one, the colours in the order
+    // they stand in the hand: each colour's runs with the ace high, ascending, then those with
+    // the ace low, or, when the colour has no ace, the first runs again.
+    void AppendStraights(CCardListArray& out, size_t limit) const {
+        std::array<int, 4> order{};
+        const int count = StraightColours(order);
         for (int i = 0; i < count; ++i)
-            AppendRuns(m_colours[static_cast<size_t>(order[static_cast<size_t>(i)])], out, limit);
+            AppendStraightsOf(order[static_cast<size_t>(i)], out, limit);
+    }
+
+    // The runs AppendStraights lists for one colour (0 to 3).
+    void AppendStraightsOf(int color, CCardListArray& out, size_t limit) const {
+        AppendRuns(m_colours[static_cast<size_t>(color)], out, limit);
+    }
+
+    // The runs card's colour would list once card is added (none for a card outside the
+    // four colours); the table does not change. False, as Add, for a card without a face.
+    bool AppendStraightsWith(int card,
+                             std::uint64_t rank,
+                             CCardListArray& out,
+                             size_t limit) const {
+        const unsigned color = GetCardColor(card) >> 4;
+        if (color > 3)
+            return true;
+        Colour colour = m_colours[color];
+        if (!AddTo(colour, card, rank))
+            return false;
+        AppendRuns(colour, out, limit);
+        return true;
     }
 
 private:
@@ -68,6 +87,20 @@ private:
         std::uint64_t rank = 0;
         bool held = false;
     };
+
+    static bool AddTo(Colour& colour, int card, std::uint64_t rank) {
+        const unsigned face = GetCardValue(card);
+        if (face - 1 > 12)  // not 1..13
+            return false;
+        const auto key = static_cast<std::uint32_t>(card);
+        if ((colour.faces & (1u << face)) == 0 || key > colour.top[face])
+            colour.top[face] = key;
+        colour.faces |= (1u << face) | (face == 1 ? 1u << 14 : 0u);
+        if (!colour.held || rank > colour.rank)
+            colour.rank = rank;
+        colour.held = true;
+        return true;
+    }
 
     // Five faces in a row, the lowest from 1 to 10.
     static bool HoldsRun(unsigned faces) {

@@ -50,6 +50,12 @@ public:
         size_t skipTo = 0;
     };
 
+    // A trial without plays.
+    static const Leaf& Empty() {
+        static const Leaf empty;
+        return empty;
+    }
+
     void Clear() {
         m_trialSlots.Clear();
         m_stored.clear();

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <atomic>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -273,11 +274,64 @@ private:
                   const LogicOf& logic,
                   const CMorveltCardAnalyse& engine,
                   int linkGroup);
+        // Where a card stands in the order of SortByLogicValue, for the colour table.
+        static std::uint64_t Rank(int card, BYTE logic) {
+            return (static_cast<std::uint64_t>(logic) << 32) | static_cast<std::uint32_t>(card);
+        }
         CardRuns runs;
         ColorFaces faces;
         bool facesOk = false;  // faces reads the hand as the straight-flush finder does
         std::optional<FaceRuns> links;
     };
+    // What the innermost trials of one wild loop share (see MergeLocalTrial): the stages of
+    // their searches, the plays of the hand the loop's trials are made from (its runs of equal
+    // cards, its colours' straight flushes and the four jokers), and which of those plays an
+    // earlier trial of the loop merged.
+    struct SharedMerges {
+        SharedMerges(const CMorveltCardAnalyse& engine,
+                     const TrialBase& base,
+                     const CCardList& turn,
+                     CardType turnType);
+        // Does a run of equal cards give a play of the table's type, or a natural bomb?
+        bool TakesType(int size, int value) const;
+        bool TakesBomb(int size) const;
+        // The plays of one run in both stages.
+        size_t RunPlays(int size, int value) const;
+
+        bool bombType = false;         // the table's type: a bomb, else one to three of a value
+        int typeCards = 1;             // cards per play of the table's type (at least, for a bomb)
+        int minLogic = 0;              // the value the plays of the table's type must pass
+        int bombCards = 4;             // the smallest natural bomb searched (9: none)
+        bool searchStraights = true;   // the straight flushes are searched
+        std::array<int, 256> runAt{};  // the base's run of each value, or -1
+        size_t basePlays = 0;          // the base's plays in the stages but the four jokers
+        std::array<CCardListArray, 4> colourPlays;  // the base's straight flushes by colour
+        // The base's plays no trial merged yet: by run value, and colour by colour.
+        std::bitset<256> typePending;
+        std::bitset<256> bombPending;
+        unsigned coloursPending = 0;
+        bool kingsMerged = false;
+        CCardListArray mergedKings;  // the four jokers the trials hold, once merged
+        // Work lists, kept from trial to trial.
+        CCardList play;
+        CCardList shown;
+        CCardListArray changedStraights;  // those of the candidate's colour
+        CCardListArray kings;
+    };
+    // True when the innermost trials against turnType are merged by MergeLocalTrial.
+    static bool MergesLocally(CardType turnType);
+    // Merges an innermost trial (base's cards with candidate added, sorted as trial) into out
+    // as its search merged into the list would, the candidate shown as wild, without
+    // searching it: its plays are those of base but for the run of equal cards and the colour
+    // the candidate joins, and the plays of base met in an earlier trial of the loop are
+    // listed. False (nothing done) near max or when the tables do not read the trial.
+    bool MergeLocalTrial(SharedMerges& shared,
+                         const TrialBase& base,
+                         const CCardList& trial,
+                         int candidate,
+                         int wild,
+                         BYTE max,
+                         CCardListArray& out);
     // While it lives, the link search reads runs for hand instead of reading the hand.
     class KnownLinkRuns {
     public:

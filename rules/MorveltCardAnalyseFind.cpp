@@ -23,13 +23,6 @@ constexpr int MaxBombCards = 8;
 // runs before their repeats are dropped (18 at most), and the runs of one wild trial (9).
 constexpr size_t StraightMargin = 27;
 
-// Replaces the first card equal to from by to, if the play holds one.
-void ReplaceFirst(CCardList& play, int from, int to) {
-    const auto it = std::find(play.begin(), play.end(), from);
-    if (it != play.end())
-        *it = to;
-}
-
 }  // namespace
 
 void CMorveltCardAnalyse::FindKingBomb(const CCardList& hand, CCardListArray& out) {
@@ -169,7 +162,7 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
         const size_t first = out.size();
         // The new plays show the wild card where the candidate stood.
         const auto show = [&](CCardList& play) {
-            ReplaceFirst(play, candidate, wild);
+            play.ReplaceFirst(candidate, wild);
             SortByLogicValue(play);
         };
         const HintLeafMemo::Leaf* found = nullptr;
@@ -375,7 +368,7 @@ bool CMorveltCardAnalyse::SubstituteLastWildInStraights(const CCardList& reduced
             play.clear();
             for (int f = low + kLinks - 1; f >= low; --f)
                 play.push_back(static_cast<int>(faces[static_cast<size_t>(f)]));
-            ReplaceFirst(play, candidate, wild);
+            play.ReplaceFirst(candidate, wild);
             OneWildRuns::SortByLogic(play, logic);
             if (!listed.Contains(play)) {
                 out.push_back(play);

@@ -14,11 +14,6 @@ namespace {
 constexpr int BigBombCards = 6;
 constexpr BYTE NoLimit = 255;
 
-// The sort order of SortByLogicValue: logic value, then the whole tagged value.
-std::uint64_t SortKey(int card, BYTE logic) {
-    return (static_cast<std::uint64_t>(logic) << 32) | static_cast<std::uint32_t>(card);
-}
-
 }  // namespace
 
 CMorveltCardAnalyse::TrialBase::TrialBase(const CCardList& cards,
@@ -31,7 +26,7 @@ CMorveltCardAnalyse::TrialBase::TrialBase(const CCardList& cards,
     // The straight-flush finder reads its table only for a hand without wild cards.
     facesOk = !engine.HasWildCard(cards);
     for (const int card : cards)
-        facesOk = faces.Add(card, SortKey(card, logic(card))) && facesOk;
+        facesOk = faces.Add(card, Rank(card, logic(card))) && facesOk;
 }
 
 void CMorveltCardAnalyse::SearchFreeLead(const CCardList& hand,
@@ -128,9 +123,8 @@ const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(std::uint64_t ke
                                                                 CardType turnType,
                                                                 BYTE max,
                                                                 BYTE all) {
-    static const HintLeafMemo::Leaf none;
     if (IsSearchAborted())
-        return &none;
+        return &HintLeafMemo::Empty();
     // A trial without wild cards only appends, and while the list stays below max its plays do
     // not depend on how many plays the list held before: the same trial is searched once.
     const HintLeafMemo::Leaf* found = m_hintLeaves.Find(key);
@@ -147,7 +141,7 @@ const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(std::uint64_t ke
             const CardRuns runs(base->runs, position, logic(candidate));
             ColorFaces faces = base->faces;
             const bool facesOk =
-                base->facesOk && faces.Add(candidate, SortKey(candidate, logic(candidate)));
+                base->facesOk && faces.Add(candidate, TrialBase::Rank(candidate, logic(candidate)));
             std::optional<FaceRuns> links = base->links;
             if (links)
                 links->Add(candidate);
@@ -298,7 +292,13 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
                                                                 : 0;
         base.emplace(rest, LogicValues(), *this, linkGroup);
     }
+    std::optional<SharedMerges> shared;
+    if (innermost && MergesLocally(turnType))
+        shared.emplace(*this, *base, turn, turnType);
+    const int wild = hand[FirstWildAt(hand)];
     SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial, int candidate) {
+        if (shared && MergeLocalTrial(*shared, *base, trial, candidate, wild, max, out))
+            return &HintLeafMemo::Empty();
         if (innermost) {
             auto key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(candidate));
             if (!m_hintSubstitutes.empty()) {

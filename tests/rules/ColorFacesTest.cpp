@@ -1,0 +1,50 @@
+// The colour table the straight-flush searches read: the runs one colour lists once a card is
+// added, read without changing the table, are those of the table with the card added.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "rules/CardTestHelpers.h"
+#include "rules/ColorFaces.h"
+
+namespace {
+
+TEST(ColorFaces, RunsWithACardAreThoseOfTheTableWithIt) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 200; ++round) {
+        const CCardList hand = testcards::RandomDeal(rng);
+        ColorFaces table;
+        for (int i = 0; i < hand.size(); ++i)
+            ASSERT_TRUE(table.Add(hand[i], static_cast<std::uint64_t>(rng())));
+        // A card of the hand again (the highest of its face or not), or any card of the deck.
+        for (int tries = 0; tries < 10; ++tries) {
+            const int card = tries % 2 == 0 ? hand[static_cast<int>(rng() % hand.size())]
+                                            : testcards::RandomDeal(rng)[0];
+            const auto rank = static_cast<std::uint64_t>(rng());
+            CCardListArray read;
+            ASSERT_TRUE(table.AppendStraightsWith(card, rank, read, 255));
+            ColorFaces added = table;
+            ASSERT_TRUE(added.Add(card, rank));
+            CCardListArray expected;
+            const unsigned color = GetCardColor(card) >> 4;
+            if (color <= 3)
+                added.AppendStraightsOf(static_cast<int>(color), expected, 255);
+            EXPECT_EQ(testcards::Texts(read), testcards::Texts(expected))
+                << testcards::Texts(hand) << " + " << testcards::Texts(CCardList{card});
+        }
+    }
+}
+
+TEST(ColorFaces, ACardWithoutAFaceIsRefusedAndChangesNothing) {
+    ColorFaces table;
+    for (const int card : testcards::Cards("S9 ST SJ SQ SK"))
+        ASSERT_TRUE(table.Add(card, 0));
+    CCardListArray read;
+    EXPECT_FALSE(table.AppendStraightsWith(0x3E, 0, read, 255));  // a spade without a face
+    EXPECT_TRUE(table.Ok());
+    table.AppendStraightsOf(3, read, 255);  // spades
+    EXPECT_EQ(testcards::Texts(read), "SK SQ SJ ST S9 | SK SQ SJ ST S9");
+}
+
+}  // namespace
