@@ -64,20 +64,32 @@ public:
         AppendRuns(m_colours[static_cast<size_t>(color)], out, limit);
     }
 
-    // The runs card's colour would list once card is added (none for a card outside the
-    // four colours); the table does not change. False, as Add, for a card without a face.
-    bool AppendStraightsWith(int card,
-                             std::uint64_t rank,
-                             CCardListArray& out,
-                             size_t limit) const {
+    // What adding card would do to the runs of its colour, the table left as it is.
+    enum class Change {
+        None,     // the colour lists the same runs (or the card is of no colour)
+        Runs,     // the colour's runs with the card were appended
+        Refused,  // a card of the four colours without a face, as Add
+    };
+    Change AppendStraightsWith(int card,
+                               std::uint64_t rank,
+                               CCardListArray& out,
+                               size_t limit) const {
         const unsigned color = GetCardColor(card) >> 4;
         if (color > 3)
-            return true;
-        Colour colour = m_colours[color];
-        if (!AddTo(colour, card, rank))
-            return false;
+            return Change::None;
+        const Colour& held = m_colours[color];
+        const unsigned face = GetCardValue(card);
+        if (face - 1 > 12)
+            return Change::Refused;
+        const unsigned faces = held.faces | (1u << face) | (face == 1 ? 1u << 14 : 0u);
+        // The same faces and highest cards, or no run before or after.
+        if ((faces == held.faces && static_cast<std::uint32_t>(card) <= held.top[face]) ||
+            !HoldsRun(faces))
+            return Change::None;
+        Colour colour = held;
+        AddTo(colour, card, rank);
         AppendRuns(colour, out, limit);
-        return true;
+        return Change::Runs;
     }
 
 private:

@@ -292,46 +292,83 @@ private:
                      const TrialBase& base,
                      const CCardList& turn,
                      CardType turnType);
-        // Does a run of equal cards give a play of the table's type, or a natural bomb?
+        // True when the innermost trials against turnType are merged by MergeLocalTrial.
+        static bool Covers(CardType turnType);
+        // Does a run of equal cards give a play of the table's type (one to three of a value
+        // or a bomb), a main group of a triple with a pair, or a natural bomb?
         bool TakesType(int size, int value) const;
         bool TakesBomb(int size) const;
-        // The plays of one run in both stages.
-        size_t RunPlays(int size, int value) const;
 
-        bool bombType = false;         // the table's type: a bomb, else one to three of a value
-        int typeCards = 1;             // cards per play of the table's type (at least, for a bomb)
-        int minLogic = 0;              // the value the plays of the table's type must pass
-        int bombCards = 4;             // the smallest natural bomb searched (9: none)
+        // How the plays of the table's type are found: read from the runs (one to three of a
+        // value or a bomb on the table), as a run of three with the first pair of another
+        // value (a triple with a pair), or searched (links and straight flushes).
+        enum class Type { Runs, MainWithPair, Searched } type = Type::Searched;
+        bool noTypePlays = false;  // a triple with a pair on the table without its triple
+        bool cutAtMax = false;     // the table's type search stops at max
+        bool bombType = false;     // the table's type is a bomb
+        int typeCards = 1;  // cards per play of the table's type read from the runs (at least,
+                            // for a bomb)
+        int minLogic = 0;   // the value the plays of the table's type must pass
+        int bombCards = 4;  // the smallest natural bomb searched (9: none)
         bool searchStraights = true;   // the straight flushes are searched
         std::array<int, 256> runAt{};  // the base's run of each value, or -1
-        size_t basePlays = 0;          // the base's plays in the stages but the four jokers
+        // The base's first two pairs (or larger runs) in the order of the equal-card search.
+        std::array<int, 2> basePairs{-1, -1};
+        size_t baseTypePlays = 0;                   // for runs read as plays of the table's type
+        size_t baseStagePlays = 0;                  // bombs and straight flushes
         std::array<CCardListArray, 4> colourPlays;  // the base's straight flushes by colour
-        // The base's plays no trial merged yet: by run value, and colour by colour.
+        // The base's plays no trial merged yet: by run value (of the main group), and colour
+        // by colour.
         std::bitset<256> typePending;
         std::bitset<256> bombPending;
         unsigned coloursPending = 0;
         bool kingsMerged = false;
-        CCardListArray mergedKings;  // the four jokers the trials hold, once merged
+        CCardListArray mergedKings;   // the four jokers the trials hold, once merged
+        std::uint32_t typeEpoch = 0;  // the loop's mark of the searched plays' merges
         // Work lists, kept from trial to trial.
         CCardList play;
         CCardList shown;
         CCardListArray changedStraights;  // those of the candidate's colour
         CCardListArray kings;
     };
-    // True when the innermost trials against turnType are merged by MergeLocalTrial.
-    static bool MergesLocally(CardType turnType);
     // Merges an innermost trial (base's cards with candidate added, sorted as trial) into out
-    // as its search merged into the list would, the candidate shown as wild, without
-    // searching it: its plays are those of base but for the run of equal cards and the colour
-    // the candidate joins, and the plays of base met in an earlier trial of the loop are
-    // listed. False (nothing done) near max or when the tables do not read the trial.
+    // as its search merged into the list would, the candidate shown as wild: its plays of the
+    // table's type are typePlays when given (a link, a triple with a pair or a straight flush
+    // on the table), else they are read like its bombs, straight flushes and jokers, which are
+    // those of base but for the run of equal cards and the colour the candidate joins, the
+    // plays of base met in an earlier trial of the loop being listed. False (nothing done)
+    // near max or when the tables do not read the trial.
     bool MergeLocalTrial(SharedMerges& shared,
                          const TrialBase& base,
                          const CCardList& trial,
                          int candidate,
                          int wild,
+                         const HintLeafMemo::Leaf* typePlays,
                          BYTE max,
                          CCardListArray& out);
+    // The plays of the table's type of an innermost trial, searched once per hint search (key
+    // tells the trial apart, see HintLeafMemo).
+    const HintLeafMemo::Leaf* SearchTrialType(std::uint64_t key,
+                                              const CCardList& trial,
+                                              int candidate,
+                                              const TrialBase& base,
+                                              CardType turnType,
+                                              BYTE max);
+    // Stores a trial's plays in memo (see HintLeafMemo::Store).
+    const HintLeafMemo::Leaf* StoreTrialPlays(HintLeafMemo& memo,
+                                              std::uint64_t key,
+                                              CCardListArray& plays,
+                                              size_t typePlays,
+                                              size_t bombPlays) const;
+    // Adds the stored plays of a trial to out as SubstituteFirstWild's loop merges them, the
+    // candidate shown as wild; epoch is the loop's mark in memo (0 before its first merge).
+    void MergeStoredPlays(HintLeafMemo& memo,
+                          const HintLeafMemo::Leaf& found,
+                          int candidate,
+                          int wild,
+                          CCardListArray& out,
+                          PlayIndex& listed,
+                          std::uint32_t& epoch);
     // While it lives, the link search reads runs for hand instead of reading the hand.
     class KnownLinkRuns {
     public:
@@ -454,6 +491,7 @@ private:
     const CCardList* m_knownLinkHand = nullptr;
     const FaceRuns* m_knownLinkRuns = nullptr;
     HintLeafMemo m_hintLeaves;
+    HintLeafMemo m_hintTypeLeaves;  // the plays of the table's type of the innermost trials
     // The plays the one-wild straight tables found: for one call, or in a hint search for
     // the whole search.
     OneWildRunsMemo m_straights;

@@ -142,7 +142,6 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
                         (wildIndex == restKeys.size() || wildKey >= restKeys[wildIndex]);
 
     CCardList trial;
-    CCardList shown;
     std::uint32_t epoch = 0;  // the mark of this loop's merges of stored plays
     for (const int candidate : candidates) {
         // A stopped search ends within one trial; what it found so far stays.
@@ -175,40 +174,52 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
             m_openIndex = outer;
         }
         if (found != nullptr) {
-            // Plays found before: only the ones not listed yet are added. A play without the
-            // candidate shows as its interned sorted form; the list only grows during this
-            // loop, so a form met once in it is listed from then on.
-            if (epoch == 0)
-                epoch = m_hintLeaves.NextEpoch();
-            for (size_t k = 0; k < found->end; ++k) {
-                if (k >= found->skipFrom && k < found->skipTo)
-                    continue;
-                const HintLeafMemo::Play& entry = found->index[k];
-                if (!HintLeafMemo::MayHold(entry, candidate)) {
-                    if (m_hintLeaves.Marked(entry.form, epoch))
-                        continue;
-                    m_hintLeaves.Mark(entry.form, epoch);
-                    const CCardList& form = m_hintLeaves.Form(entry.form);
-                    if (!listed.Contains(form, m_hintLeaves.FormHash(entry.form))) {
-                        out.push_back(form);
-                        listed.Add(out.size() - 1);
-                    }
-                    continue;
-                }
-                const std::span<const int> cards = found->Cards(k);
-                shown.AssignRange(cards.begin(), cards.end(), static_cast<int>(cards.size()));
-                show(shown);
-                if (!listed.Contains(shown)) {
-                    out.push_back(shown);
-                    listed.Add(out.size() - 1);
-                }
-            }
+            MergeStoredPlays(m_hintLeaves, *found, candidate, wild, out, listed, epoch);
             continue;
         }
         for (size_t i = first; i < out.size(); ++i)
             show(out[i]);
         // The plays before first hold no duplicates, so only the new ones need checking.
         PlayIndex::RemoveLaterDuplicates(out, listed, first);
+    }
+}
+
+void CMorveltCardAnalyse::MergeStoredPlays(HintLeafMemo& memo,
+                                           const HintLeafMemo::Leaf& found,
+                                           int candidate,
+                                           int wild,
+                                           CCardListArray& out,
+                                           PlayIndex& listed,
+                                           std::uint32_t& epoch) {
+    // Only the plays not listed yet are added. A play without the candidate shows as its
+    // interned sorted form; the list only grows during one wild loop, so a form met once in it
+    // is listed from then on.
+    if (epoch == 0)
+        epoch = memo.NextEpoch();
+    CCardList shown;
+    for (size_t k = 0; k < found.end; ++k) {
+        if (k >= found.skipFrom && k < found.skipTo)
+            continue;
+        const HintLeafMemo::Play& entry = found.index[k];
+        if (!HintLeafMemo::MayHold(entry, candidate)) {
+            if (memo.Marked(entry.form, epoch))
+                continue;
+            memo.Mark(entry.form, epoch);
+            const CCardList& form = memo.Form(entry.form);
+            if (!listed.Contains(form, memo.FormHash(entry.form))) {
+                out.push_back(form);
+                listed.Add(out.size() - 1);
+            }
+            continue;
+        }
+        const std::span<const int> cards = found.Cards(k);
+        shown.AssignRange(cards.begin(), cards.end(), static_cast<int>(cards.size()));
+        shown.ReplaceFirst(candidate, wild);
+        SortByLogicValue(shown);
+        if (!listed.Contains(shown)) {
+            out.push_back(shown);
+            listed.Add(out.size() - 1);
+        }
     }
 }
 

@@ -1,8 +1,9 @@
-// The innermost trials of a hint search merged without searching them. Such a trial is the
-// hand its wild loop shares with one candidate added, and against a single, pair, triple or
-// bomb each of its plays is made of one run of equal cards, one colour's faces or the jokers:
-// only the run and the colour the candidate joins differ from the shared hand's. Once an
-// earlier trial merged the shared hand's other plays, a trial merges only those two.
+// The innermost trials of a hint search merged without searching them whole. Such a trial is
+// the hand its wild loop shares with one candidate added. Its bombs, straight flushes and
+// jokers, and against a single, pair, triple, triple with a pair or bomb its plays of the
+// table's type too, are made of runs of equal cards, one colour's faces or the jokers: only
+// the run and the colour the candidate joins differ from the shared hand's. The shared hand's
+// plays a trial holds are merged once per loop; later trials merge only the plays they change.
 
 #include "rules/MorveltCardAnalyse.h"
 
@@ -14,63 +15,133 @@ constexpr int BigBombCards = 6;
 constexpr int MaxBombCards = 8;
 constexpr size_t NoLimit = 255;
 
+// The first two runs of at least two cards in the order the equal-card searches list them
+// (each size in ascending value), as positions in runs, or -1.
+std::array<int, 2> FirstPairs(const CardRuns& runs) {
+    std::array<int, 2> pairs{-1, -1};
+    size_t found = 0;
+    runs.ForEachBySize(2, 0, [&](const CardRun& run) {
+        pairs[found++] = static_cast<int>(&run - &runs[0]);
+        return found < pairs.size();
+    });
+    return pairs;
+}
+
 }  // namespace
 
 CMorveltCardAnalyse::SharedMerges::SharedMerges(const CMorveltCardAnalyse& engine,
                                                 const TrialBase& base,
                                                 const CCardList& turn,
                                                 CardType turnType) {
-    // The stages the trials' searches run (see SearchStages and the equal-card searchers).
+    // The stages the trials' searches run (see SearchStages and the searchers of the types).
     const CCardList& table = engine.m_hintTurn;
-    bombType = turnType == CardType_Bomb;
-    typeCards = bombType                      ? (table.empty() ? 4 : table.size())
-                : turnType == CardType_Single ? 1
-                : turnType == CardType_Double ? 2
-                                              : 3;
-    minLogic = table.empty() ? 0 : engine.GetCardLogicValue(table.back());
-    bombCards = bombType ? MaxBombCards + 1 : 4;
-    searchStraights = !bombType || turn.size() < BigBombCards;
+    const int lastValue = table.empty() ? 0 : engine.GetCardLogicValue(table.back());
+    switch (turnType) {
+        case CardType_Single:
+        case CardType_Double:
+        case CardType_Triple:
+            type = Type::Runs;
+            typeCards = turnType == CardType_Single ? 1 : turnType == CardType_Double ? 2 : 3;
+            minLogic = lastValue;
+            cutAtMax = true;
+            break;
+        case CardType_Bomb:
+            type = Type::Runs;
+            bombType = true;
+            typeCards = table.empty() ? 4 : table.size();
+            minLogic = lastValue;
+            cutAtMax = true;
+            break;
+        case CardType_TriplePlus2: {
+            // The plays start above the table's first run of three, in its order; without one
+            // nothing is proposed.
+            type = Type::MainWithPair;
+            typeCards = 3;
+            cutAtMax = true;
+            noTypePlays = true;
+            for (int i = 0; i < table.size();) {
+                const int value = engine.GetCardLogicValue(table[i]);
+                int j = i + 1;
+                while (j < table.size() && engine.GetCardLogicValue(table[j]) == value)
+                    ++j;
+                if (j - i == 3) {
+                    minLogic = value;
+                    noTypePlays = false;
+                    break;
+                }
+                i = j;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    bombCards = bombType ? MaxBombCards + 1 : turnType == CardType_Quarte ? BigBombCards : 4;
+    searchStraights = bombType ? turn.size() < BigBombCards : turnType != CardType_Quarte;
 
     runAt.fill(-1);
+    const std::array<int, 2> pairs = FirstPairs(base.runs);
+    for (size_t k = 0; k < pairs.size(); ++k)
+        basePairs[k] = pairs[k] < 0 ? -1 : base.runs[pairs[k]].value;
     for (int i = 0; i < base.runs.Count(); ++i) {
         const CardRun& run = base.runs[i];
         runAt[static_cast<size_t>(run.value)] = i;
-        basePlays += RunPlays(run.size, run.value);
-        if (TakesType(run.size, run.value))
+        // A main group gives a play only with a pair of another value to go with it.
+        if (TakesType(run.size, run.value) && (type == Type::Runs || basePairs[1] >= 0)) {
             typePending.set(static_cast<size_t>(run.value));
-        if (TakesBomb(run.size))
+            ++baseTypePlays;
+        }
+        if (TakesBomb(run.size)) {
             bombPending.set(static_cast<size_t>(run.value));
+            ++baseStagePlays;
+        }
     }
     if (searchStraights && base.facesOk) {
         for (int color = 0; color <= 3; ++color) {
             CCardListArray& plays = colourPlays[static_cast<size_t>(color)];
             base.faces.AppendStraightsOf(color, plays, NoLimit);
-            basePlays += plays.size();
+            baseStagePlays += plays.size();
             if (!plays.empty())
                 coloursPending |= 1u << color;
         }
     }
 }
 
+bool CMorveltCardAnalyse::SharedMerges::Covers(CardType turnType) {
+    switch (turnType) {
+        case CardType_Single:
+        case CardType_Double:
+        case CardType_Triple:
+        case CardType_Bomb:
+        case CardType_TriplePlus2:
+        case CardType_SingleLink:
+        case CardType_DoubleLink:
+        case CardType_TripleLink:
+        case CardType_Quarte:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool CMorveltCardAnalyse::SharedMerges::TakesType(int size, int value) const {
-    if (size < typeCards)
-        return false;
-    if (!bombType)
-        return value > minLogic;
-    return size != typeCards || minLogic == 0 || value > minLogic;
+    switch (type) {
+        case Type::Runs:
+            if (size < typeCards)
+                return false;
+            if (!bombType)
+                return value > minLogic;
+            return size != typeCards || minLogic == 0 || value > minLogic;
+        case Type::MainWithPair:
+            return !noTypePlays && size >= typeCards && value > minLogic;
+        case Type::Searched:
+            break;
+    }
+    return false;
 }
 
 bool CMorveltCardAnalyse::SharedMerges::TakesBomb(int size) const {
     return size >= bombCards && size <= MaxBombCards;
-}
-
-size_t CMorveltCardAnalyse::SharedMerges::RunPlays(int size, int value) const {
-    return (TakesType(size, value) ? 1 : 0) + (TakesBomb(size) ? 1 : 0);
-}
-
-bool CMorveltCardAnalyse::MergesLocally(CardType turnType) {
-    return turnType == CardType_Single || turnType == CardType_Double ||
-           turnType == CardType_Triple || turnType == CardType_Bomb;
 }
 
 bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
@@ -78,10 +149,12 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
                                           const CCardList& trial,
                                           int candidate,
                                           int wild,
+                                          const HintLeafMemo::Leaf* typePlays,
                                           BYTE max,
                                           CCardListArray& out) {
+    using Type = SharedMerges::Type;
     PlayIndex* const listed = m_openIndex;
-    if (listed == nullptr)
+    if (listed == nullptr || (shared.type == Type::Searched) != (typePlays != nullptr))
         return false;
     const LogicOf logic = LogicValues();
     const int value = logic(candidate);
@@ -97,29 +170,65 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
     } else {
         start = static_cast<int>(std::find(trial.begin(), trial.end(), candidate) - trial.begin());
     }
+    const auto unlessBase = [&](bool takes) { return baseRun >= 0 && takes ? 1 : 0; };
 
     // The straight flushes of the candidate's colour; the other colours keep the base's.
     shared.changedStraights.clear();
     const unsigned color = GetCardColor(candidate) >> 4;
-    const bool colourChanges = shared.searchStraights && color <= 3;
+    bool colourChanges = false;
     if (shared.searchStraights) {
-        if (!base.facesOk ||
-            !base.faces.AppendStraightsWith(candidate, TrialBase::Rank(candidate, value),
-                                            shared.changedStraights, NoLimit))
+        if (!base.facesOk)
             return false;
+        const ColorFaces::Change change = base.faces.AppendStraightsWith(
+            candidate, TrialBase::Rank(candidate, value), shared.changedStraights, NoLimit);
+        if (change == ColorFaces::Change::Refused)
+            return false;
+        colourChanges = change == ColorFaces::Change::Runs;
     }
-
-    // The trial's own search would stop at max: then it is searched.
-    size_t count = shared.basePlays + shared.RunPlays(size, value) + shared.changedStraights.size();
-    if (baseRun >= 0)
-        count -= shared.RunPlays(size - 1, value);
-    if (colourChanges)
-        count -= shared.colourPlays[color].size();
     shared.kings.clear();
     FindKingBomb(trial, shared.kings);
-    count += shared.kings.size();
-    if (out.size() + count >= max)
-        return false;
+
+    // How many plays each stage of the trial's search finds.
+    std::optional<CardRuns> runs;
+    std::array<int, 2> pairs{-1, -1};
+    size_t typeCount = 0;
+    switch (shared.type) {
+        case Type::Runs:
+            typeCount = shared.baseTypePlays + (shared.TakesType(size, value) ? 1 : 0) -
+                        unlessBase(shared.TakesType(size - 1, value));
+            break;
+        case Type::MainWithPair:
+            runs.emplace(base.runs, start, value);
+            pairs = FirstPairs(*runs);
+            if (pairs[1] >= 0 && !shared.noTypePlays)
+                runs->ForEachBySize(shared.typeCards, shared.minLogic,
+                                    [&](const CardRun&) { return ++typeCount, true; });
+            break;
+        case Type::Searched:
+            typeCount = typePlays->index.size();
+            break;
+    }
+    size_t stageCount = shared.baseStagePlays + (shared.TakesBomb(size) ? 1 : 0) -
+                        unlessBase(shared.TakesBomb(size - 1)) + shared.changedStraights.size();
+    if (colourChanges)
+        stageCount -= shared.colourPlays[color].size();
+    const size_t count = typeCount + stageCount + shared.kings.size();
+
+    // Near max, the trial's search into the list would stop: the plays of the table's type
+    // that take max stop once the list holds max, and each later stage runs only while the
+    // list holds at most max. The searches that stop at 255 plays are not reached.
+    const size_t before = out.size();
+    size_t typeTaken = typeCount;
+    bool stagesRun = true;
+    bool kingsRun = true;
+    if (before + count >= max) {
+        if (before + count > NoLimit || (shared.type == Type::Searched && typeCount >= max))
+            return false;
+        if (shared.cutAtMax)
+            typeTaken = before >= max ? 0 : std::min<size_t>(typeCount, max - before);
+        stagesRun = before + typeTaken <= max;
+        kingsRun = stagesRun && before + typeTaken + stageCount <= max;
+    }
 
     // Each play shows the wild card where the candidate stood and is listed unless it is.
     const auto merge = [&](const CCardList& play) {
@@ -135,62 +244,110 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
         shared.play.AssignRange(trial.begin() + first, trial.end(), cards);
         merge(shared.play);
     };
+
+    // The plays of the table's type in the search's order, each of the base's merged once: a
+    // play is the base's when the runs it is made of are.
     std::bitset<256> others;
     others.set(static_cast<size_t>(value));
     others.flip();
+    const auto unmerged = [&](bool basePlay, int key, std::bitset<256>& pending) {
+        if (!basePlay)
+            return true;
+        if (!pending.test(static_cast<size_t>(key)))
+            return false;
+        pending.reset(static_cast<size_t>(key));
+        return true;
+    };
+    const auto trialRuns = [&]() -> const CardRuns& {
+        if (!runs)
+            runs.emplace(base.runs, start, value);
+        return *runs;
+    };
+    size_t typeIndex = 0;
+    switch (shared.type) {
+        case Type::Runs:
+            if (typeTaken == typeCount && (shared.typePending & others).none()) {
+                // Every other play of the base is listed: only the candidate's run may add one.
+                if (shared.TakesType(size, value))
+                    mergeCards(start, shared.bombType ? size : shared.typeCards);
+                break;
+            }
+            trialRuns().ForEachBySize(shared.typeCards, 0, [&](const CardRun& run) {
+                if (!shared.TakesType(run.size, run.value))
+                    return true;
+                if (typeIndex++ >= typeTaken)
+                    return false;
+                if (unmerged(run.value != value, run.value, shared.typePending))
+                    mergeCards(run.start, shared.bombType ? run.size : shared.typeCards);
+                return true;
+            });
+            break;
+        case Type::MainWithPair:
+            if (pairs[1] < 0 || shared.noTypePlays)
+                break;
+            runs->ForEachBySize(shared.typeCards, shared.minLogic, [&](const CardRun& run) {
+                if (typeIndex++ >= typeTaken)
+                    return false;
+                // The first pair of another value goes with the main group.
+                const CardRun& pair =
+                    (*runs)[(*runs)[pairs[0]].value != run.value ? pairs[0] : pairs[1]];
+                const int basePair =
+                    shared.basePairs[0] != run.value ? shared.basePairs[0] : shared.basePairs[1];
+                const bool basePlay = run.value != value && pair.value != value &&
+                                      shared.basePairs[1] >= 0 && pair.value == basePair;
+                if (!unmerged(basePlay, run.value, shared.typePending))
+                    return true;
+                shared.play.clear();
+                CardRuns::AppendFirst(trial, run, shared.typeCards, shared.play);
+                CardRuns::AppendFirst(trial, pair, 2, shared.play);
+                merge(shared.play);
+                return true;
+            });
+            break;
+        case Type::Searched:
+            if (typeTaken < typeCount)
+                typePlays = m_hintTypeLeaves.Part(typeTaken, 0, 0);
+            MergeStoredPlays(m_hintTypeLeaves, *typePlays, candidate, wild, out, *listed,
+                             shared.typeEpoch);
+            break;
+    }
+    if (!stagesRun)
+        return true;
+
+    // The bombs, straight flushes and jokers likewise.
     const unsigned otherColours = colourChanges ? ~(1u << color) : ~0u;
-    if ((shared.typePending & others).none() && (shared.bombPending & others).none() &&
-        (shared.coloursPending & otherColours) == 0 && shared.kingsMerged &&
-        shared.kings == shared.mergedKings) {
-        // Every play of the base this trial holds is listed: only the candidate's run and
-        // colour give new ones, in the order of the stages.
-        if (shared.TakesType(size, value))
-            mergeCards(start, shared.bombType ? size : shared.typeCards);
+    if (kingsRun && shared.kingsMerged && shared.kings == shared.mergedKings &&
+        (shared.bombPending & others).none() && (shared.coloursPending & otherColours) == 0) {
         if (shared.TakesBomb(size))
             mergeCards(start, size);
         for (const CCardList& play : shared.changedStraights)
             merge(play);
         return true;
     }
-
-    // Some play of the base is not merged yet: the trial's plays are merged in its search's
-    // order, each of the base's once.
-    const CardRuns runs(base.runs, start, value);
-    std::array<int, 4> colours{};
-    int colourCount = 0;
+    for (int runSize = shared.bombCards; runSize <= MaxBombCards; ++runSize)
+        for (int i = 0; i < trialRuns().Count(); ++i) {
+            const CardRun& run = (*runs)[i];
+            if (run.size == runSize && unmerged(run.value != value, run.value, shared.bombPending))
+                mergeCards(run.start, runSize);
+        }
     if (shared.searchStraights) {
         ColorFaces faces = base.faces;
         faces.Add(candidate, TrialBase::Rank(candidate, value));
-        colourCount = faces.StraightColours(colours);
-    }
-    const auto mergeRun = [&](const CardRun& run, int cards, std::bitset<256>& pending) {
-        if (run.value != value) {
-            if (!pending.test(static_cast<size_t>(run.value)))
-                return;
-            pending.reset(static_cast<size_t>(run.value));
-        }
-        mergeCards(run.start, cards);
-    };
-    for (int runSize = shared.typeCards; runSize <= runs.MaxSize(); ++runSize)
-        for (int i = 0; i < runs.Count(); ++i)
-            if (runs[i].size == runSize && shared.TakesType(runSize, runs[i].value))
-                mergeRun(runs[i], shared.bombType ? runSize : shared.typeCards, shared.typePending);
-    for (int runSize = shared.bombCards; runSize <= MaxBombCards; ++runSize)
-        for (int i = 0; i < runs.Count(); ++i)
-            if (runs[i].size == runSize)
-                mergeRun(runs[i], runSize, shared.bombPending);
-    for (int i = 0; i < colourCount; ++i) {
-        const auto c = static_cast<unsigned>(colours[static_cast<size_t>(i)]);
-        if (colourChanges && c == color) {
-            for (const CCardList& play : shared.changedStraights)
-                merge(play);
-        } else if ((shared.coloursPending & (1u << c)) != 0) {
-            for (const CCardList& play : shared.colourPlays[c])
-                merge(play);
-            shared.coloursPending &= ~(1u << c);
+        std::array<int, 4> colours{};
+        const int colourCount = faces.StraightColours(colours);
+        for (int i = 0; i < colourCount; ++i) {
+            const auto c = static_cast<unsigned>(colours[static_cast<size_t>(i)]);
+            if (colourChanges && c == color) {
+                for (const CCardList& play : shared.changedStraights)
+                    merge(play);
+            } else if ((shared.coloursPending & (1u << c)) != 0) {
+                for (const CCardList& play : shared.colourPlays[c])
+                    merge(play);
+                shared.coloursPending &= ~(1u << c);
+            }
         }
     }
-    if (!shared.kingsMerged || shared.kings != shared.mergedKings) {
+    if (kingsRun && (!shared.kingsMerged || shared.kings != shared.mergedKings)) {
         for (const CCardList& play : shared.kings)
             merge(play);
         shared.mergedKings = shared.kings;

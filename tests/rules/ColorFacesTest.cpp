@@ -1,5 +1,6 @@
 // The colour table the straight-flush searches read: the runs one colour lists once a card is
-// added, read without changing the table, are those of the table with the card added.
+// added, read without changing the table (or found unchanged), are those of the table with the
+// card added.
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,20 @@ TEST(ColorFaces, RunsWithACardAreThoseOfTheTableWithIt) {
                                             : testcards::RandomDeal(rng)[0];
             const auto rank = static_cast<std::uint64_t>(rng());
             CCardListArray read;
-            ASSERT_TRUE(table.AppendStraightsWith(card, rank, read, 255));
+            const ColorFaces::Change change = table.AppendStraightsWith(card, rank, read, 255);
+            ASSERT_NE(change, ColorFaces::Change::Refused);
             ColorFaces added = table;
             ASSERT_TRUE(added.Add(card, rank));
-            CCardListArray expected;
             const unsigned color = GetCardColor(card) >> 4;
-            if (color <= 3)
-                added.AppendStraightsOf(static_cast<int>(color), expected, 255);
+            if (color > 3) {
+                EXPECT_EQ(change, ColorFaces::Change::None);
+                continue;
+            }
+            // Unchanged runs are the table's own.
+            if (change == ColorFaces::Change::None)
+                table.AppendStraightsOf(static_cast<int>(color), read, 255);
+            CCardListArray expected;
+            added.AppendStraightsOf(static_cast<int>(color), expected, 255);
             EXPECT_EQ(testcards::Texts(read), testcards::Texts(expected))
                 << testcards::Texts(hand) << " + " << testcards::Texts(CCardList{card});
         }
@@ -41,7 +49,8 @@ TEST(ColorFaces, ACardWithoutAFaceIsRefusedAndChangesNothing) {
     for (const int card : testcards::Cards("S9 ST SJ SQ SK"))
         ASSERT_TRUE(table.Add(card, 0));
     CCardListArray read;
-    EXPECT_FALSE(table.AppendStraightsWith(0x3E, 0, read, 255));  // a spade without a face
+    EXPECT_EQ(table.AppendStraightsWith(0x3E, 0, read, 255),  // a spade without a face
+              ColorFaces::Change::Refused);
     EXPECT_TRUE(table.Ok());
     table.AppendStraightsOf(3, read, 255);  // spades
     EXPECT_EQ(testcards::Texts(read), "SK SQ SJ ST S9 | SK SQ SJ ST S9");
