@@ -62,22 +62,33 @@ public:
         const int lowest = aceLow ? 1 : 2;
         const int highest = aceLow ? 13 : 14;
         for (int v = lowest; v + links - 1 <= highest; ++v) {
-            if (v <= startAbove || !Holds(v))
-                continue;
-            bool whole = true;
-            for (int k = 1; k < links && whole; ++k)
-                whole = v + k <= maxLogic && Holds(v + k);
-            if (!whole)
+            if (v <= startAbove || !HoldsRun(v, links, maxLogic))
                 continue;
             if (static_cast<int>(out.size()) >= max)
                 return;
             CCardList play;
-            for (int k = links - 1; k >= 0; --k) {
-                const Group& group = m_groups[static_cast<size_t>(v + k)];
-                for (int i = 0; i < m_groupSize; ++i)
-                    play.push_back(group.top[i]);
-            }
+            AppendRun(v, links, play);
             out.push_back(std::move(play));
+        }
+    }
+
+    // Whether the faces v to v + links - 1 (the ace as 1 or 14), none above maxLogic but the
+    // first, hold groupSize cards each.
+    bool HoldsRun(int v, int links, int maxLogic = 14) const {
+        if (!Holds(v))
+            return false;
+        for (int k = 1; k < links; ++k)
+            if (v + k > maxLogic || !Holds(v + k))
+                return false;
+        return true;
+    }
+
+    // The cards of the run from face v as Append lists them.
+    void AppendRun(int v, int links, CCardList& play) const {
+        for (int k = links - 1; k >= 0; --k) {
+            const Group& group = m_groups[static_cast<size_t>(v + k)];
+            for (int i = 0; i < m_groupSize; ++i)
+                play.push_back(group.top[i]);
         }
     }
 

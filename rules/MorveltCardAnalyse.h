@@ -288,7 +288,7 @@ private:
     // cards, its colours' straight flushes and the four jokers), and which of those plays an
     // earlier trial of the loop merged.
     struct SharedMerges {
-        SharedMerges(const CMorveltCardAnalyse& engine,
+        SharedMerges(CMorveltCardAnalyse& engine,
                      const TrialBase& base,
                      const CCardList& turn,
                      CardType turnType);
@@ -301,9 +301,12 @@ private:
 
         // How the plays of the table's type are found: read from the runs (one to three of a
         // value or a bomb on the table), as a run of three with the first pair of another
-        // value (a triple with a pair), or searched (links and straight flushes).
-        enum class Type { Runs, MainWithPair, Searched } type = Type::Searched;
-        bool noTypePlays = false;  // a triple with a pair on the table without its triple
+        // value (a triple with a pair), as runs of faces from the table of faces (links), or
+        // searched (straight flushes, or links the table does not read).
+        enum class Type { Runs, MainWithPair, Faces, Searched } type = Type::Searched;
+        bool noTypePlays = false;  // none at all (no start above the table's play)
+        int linkStart = 0;         // links: the runs start above this face ...
+        int links = 0;             // ... and are this long
         bool cutAtMax = false;     // the table's type search stops at max
         bool bombType = false;     // the table's type is a bomb
         int typeCards = 1;  // cards per play of the table's type read from the runs (at least,

@@ -29,7 +29,7 @@ std::array<int, 2> FirstPairs(const CardRuns& runs) {
 
 }  // namespace
 
-CMorveltCardAnalyse::SharedMerges::SharedMerges(const CMorveltCardAnalyse& engine,
+CMorveltCardAnalyse::SharedMerges::SharedMerges(CMorveltCardAnalyse& engine,
                                                 const TrialBase& base,
                                                 const CCardList& turn,
                                                 CardType turnType) {
@@ -73,6 +73,23 @@ CMorveltCardAnalyse::SharedMerges::SharedMerges(const CMorveltCardAnalyse& engin
             }
             break;
         }
+        case CardType_SingleLink:
+        case CardType_DoubleLink:
+        case CardType_TripleLink: {
+            // As the link search: the level at its face, the ace high, from the table's start.
+            const int groupSize = turnType == CardType_SingleLink   ? 1
+                                  : turnType == CardType_DoubleLink ? 2
+                                                                    : 3;
+            if (!base.links || !base.links->Read())
+                break;
+            const auto promotion = engine.PromotionOff();
+            linkStart = engine.LinkStartAbove(table, static_cast<BYTE>(groupSize));
+            links = table.size() / groupSize;
+            if (linkStart < 0 || links > 0)
+                type = Type::Faces;
+            noTypePlays = linkStart < 0;
+            break;
+        }
         default:
             break;
     }
@@ -94,6 +111,14 @@ CMorveltCardAnalyse::SharedMerges::SharedMerges(const CMorveltCardAnalyse& engin
         if (TakesBomb(run.size)) {
             bombPending.set(static_cast<size_t>(run.value));
             ++baseStagePlays;
+        }
+    }
+    if (type == Type::Faces && !noTypePlays) {
+        for (int v = 2; v + links - 1 <= 14; ++v) {
+            if (v > linkStart && base.links->HoldsRun(v, links)) {
+                typePending.set(static_cast<size_t>(v));
+                ++baseTypePlays;
+            }
         }
     }
     if (searchStraights && base.facesOk) {
@@ -134,6 +159,7 @@ bool CMorveltCardAnalyse::SharedMerges::TakesType(int size, int value) const {
             return size != typeCards || minLogic == 0 || value > minLogic;
         case Type::MainWithPair:
             return !noTypePlays && size >= typeCards && value > minLogic;
+        case Type::Faces:
         case Type::Searched:
             break;
     }
@@ -191,6 +217,10 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
     // How many plays each stage of the trial's search finds.
     std::optional<CardRuns> runs;
     std::array<int, 2> pairs{-1, -1};
+    std::optional<FaceRuns> trialLinks;
+    int linkFace = 0;  // the runs of faces from firstChanged to lastChanged hold it
+    int firstChanged = 0;
+    int lastChanged = -1;
     size_t typeCount = 0;
     switch (shared.type) {
         case Type::Runs:
@@ -203,6 +233,21 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
             if (pairs[1] >= 0 && !shared.noTypePlays)
                 runs->ForEachBySize(shared.typeCards, shared.minLogic,
                                     [&](const CardRun&) { return ++typeCount, true; });
+            break;
+        case Type::Faces:
+            if (shared.noTypePlays)
+                break;
+            // The runs of faces through the candidate's face change; the others are the base's.
+            trialLinks = *base.links;
+            if (!trialLinks->Add(candidate))
+                return false;
+            linkFace = GetCardValue(candidate) == 1 ? 14 : GetCardValue(candidate);
+            firstChanged = std::max(2, linkFace - shared.links + 1);
+            lastChanged = std::min(linkFace, 15 - shared.links);
+            typeCount = shared.baseTypePlays;
+            for (int v = std::max(firstChanged, shared.linkStart + 1); v <= lastChanged; ++v)
+                typeCount += (trialLinks->HoldsRun(v, shared.links) ? 1 : 0) -
+                             (base.links->HoldsRun(v, shared.links) ? 1 : 0);
             break;
         case Type::Searched:
             typeCount = typePlays->index.size();
@@ -304,6 +349,28 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
                 return true;
             });
             break;
+        case Type::Faces: {
+            if (shared.noTypePlays)
+                break;
+            std::bitset<256> unchanged;
+            for (int v = firstChanged; v <= lastChanged; ++v)
+                unchanged.set(static_cast<size_t>(v));
+            unchanged.flip();
+            const bool onlyChanged = (shared.typePending & unchanged).none();
+            for (int v = onlyChanged ? firstChanged : shared.linkStart + 1;
+                 v + shared.links - 1 <= 14 && (!onlyChanged || v <= lastChanged); ++v) {
+                if (v <= shared.linkStart)
+                    continue;
+                const bool changed = v >= firstChanged && v <= lastChanged;
+                if (changed ? !trialLinks->HoldsRun(v, shared.links)
+                            : !unmerged(true, v, shared.typePending))
+                    continue;
+                shared.play.clear();
+                trialLinks->AppendRun(v, shared.links, shared.play);
+                merge(shared.play);
+            }
+            break;
+        }
         case Type::Searched:
             if (typeTaken < typeCount)
                 typePlays = m_hintTypeLeaves.Part(typeTaken, 0, 0);
