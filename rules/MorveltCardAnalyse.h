@@ -13,6 +13,7 @@
 //   MorveltCardAnalyseWild.cpp     wild cards           MorveltCardAnalyseBeat.cpp   CanBeat
 //   MorveltCardAnalyseFind.cpp     quick-type finders   MorveltCardAnalyseHints.cpp  hints
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bitset>
@@ -320,16 +321,41 @@ private:
         size_t baseTypePlays = 0;                   // for runs read as plays of the table's type
         size_t baseStagePlays = 0;                  // bombs and straight flushes
         std::array<CCardListArray, 4> colourPlays;  // the base's straight flushes by colour
-        // The base's plays no trial merged yet: by run value (of the main group), and colour
-        // by colour.
-        std::bitset<256> typePending;
-        std::bitset<256> bombPending;
+        // Keys from 0 to 255, counted.
+        struct KeySet {
+            void Add(int key) {
+                if (!keys.test(static_cast<size_t>(key))) {
+                    keys.set(static_cast<size_t>(key));
+                    ++count;
+                }
+            }
+            // True, the key taken out, when the set holds key.
+            bool Take(int key) {
+                if (!keys.test(static_cast<size_t>(key)))
+                    return false;
+                keys.reset(static_cast<size_t>(key));
+                --count;
+                return true;
+            }
+            // True when the set holds no key outside first to last.
+            bool OnlyWithin(int first, int last) const {
+                int inside = 0;
+                for (int key = std::max(first, 0); key <= last && key < 256; ++key)
+                    inside += keys.test(static_cast<size_t>(key)) ? 1 : 0;
+                return inside == count;
+            }
+            std::bitset<256> keys;
+            int count = 0;
+        };
+        // The base's plays no trial merged yet: by run value (of the main group) or first face
+        // (of a link), and colour by colour.
+        KeySet typePending;
+        KeySet bombPending;
         unsigned coloursPending = 0;
         bool kingsMerged = false;
         CCardListArray mergedKings;   // the four jokers the trials hold, once merged
         std::uint32_t typeEpoch = 0;  // the loop's mark of the searched plays' merges
         // Work lists, kept from trial to trial.
-        CCardList play;
         CCardList shown;
         CCardListArray changedStraights;  // those of the candidate's colour
         CCardListArray kings;

@@ -27,6 +27,19 @@ std::array<int, 2> FirstPairs(const CardRuns& runs) {
     return pairs;
 }
 
+// Moves the card at position i of a list sorted by logic value (then by the whole tagged
+// value, both descending) but for that card to its place in the order.
+void PlaceInOrder(CCardList& cards, int i, const CCardAnalyse::LogicOf& logic) {
+    const auto keyOf = [&logic](int card) {
+        return (static_cast<std::uint64_t>(logic(card)) << 32) | static_cast<std::uint32_t>(card);
+    };
+    const std::uint64_t key = keyOf(cards[i]);
+    for (; i > 0 && keyOf(cards[i - 1]) < key; --i)
+        std::swap(cards[i - 1], cards[i]);
+    for (; i + 1 < cards.size() && keyOf(cards[i + 1]) > key; ++i)
+        std::swap(cards[i], cards[i + 1]);
+}
+
 }  // namespace
 
 CMorveltCardAnalyse::SharedMerges::SharedMerges(CMorveltCardAnalyse& engine,
@@ -105,18 +118,18 @@ CMorveltCardAnalyse::SharedMerges::SharedMerges(CMorveltCardAnalyse& engine,
         runAt[static_cast<size_t>(run.value)] = i;
         // A main group gives a play only with a pair of another value to go with it.
         if (TakesType(run.size, run.value) && (type == Type::Runs || basePairs[1] >= 0)) {
-            typePending.set(static_cast<size_t>(run.value));
+            typePending.Add(run.value);
             ++baseTypePlays;
         }
         if (TakesBomb(run.size)) {
-            bombPending.set(static_cast<size_t>(run.value));
+            bombPending.Add(run.value);
             ++baseStagePlays;
         }
     }
     if (type == Type::Faces && !noTypePlays) {
         for (int v = 2; v + links - 1 <= 14; ++v) {
             if (v > linkStart && base.links->HoldsRun(v, links)) {
-                typePending.set(static_cast<size_t>(v));
+                typePending.Add(v);
                 ++baseTypePlays;
             }
         }
@@ -275,33 +288,39 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
         kingsRun = stagesRun && before + typeTaken + stageCount <= max;
     }
 
-    // Each play shows the wild card where the candidate stood and is listed unless it is.
-    const auto merge = [&](const CCardList& play) {
-        shared.shown = play;
-        shared.shown.ReplaceFirst(candidate, wild);
-        SortByLogicValue(shared.shown);
-        if (!listed->Contains(shared.shown)) {
-            out.push_back(shared.shown);
+    // Each play shows the wild card where the candidate stood, sorted by logic value, and is
+    // listed unless it is.
+    CCardList& shown = shared.shown;
+    const auto list = [&] {
+        if (!listed->Contains(shown)) {
+            out.push_back(shown);
             listed->Add(out.size() - 1);
         }
     };
+    const auto mergeShown = [&] {
+        shown.ReplaceFirst(candidate, wild);
+        SortByLogicValue(shown);
+        list();
+    };
+    const auto merge = [&](const CCardList& play) {
+        shown = play;
+        mergeShown();
+    };
+    // Cards of one run stand in order already: only the wild card needs its place.
     const auto mergeCards = [&](int first, int cards) {
-        shared.play.AssignRange(trial.begin() + first, trial.end(), cards);
-        merge(shared.play);
+        shown.AssignRange(trial.begin() + first, trial.end(), cards);
+        const auto at = std::find(shown.begin(), shown.end(), candidate);
+        if (at != shown.end()) {
+            *at = wild;
+            PlaceInOrder(shown, static_cast<int>(at - shown.begin()), logic);
+        }
+        list();
     };
 
     // The plays of the table's type in the search's order, each of the base's merged once: a
     // play is the base's when the runs it is made of are.
-    std::bitset<256> others;
-    others.set(static_cast<size_t>(value));
-    others.flip();
-    const auto unmerged = [&](bool basePlay, int key, std::bitset<256>& pending) {
-        if (!basePlay)
-            return true;
-        if (!pending.test(static_cast<size_t>(key)))
-            return false;
-        pending.reset(static_cast<size_t>(key));
-        return true;
+    const auto unmerged = [](bool basePlay, int key, SharedMerges::KeySet& pending) {
+        return !basePlay || pending.Take(key);
     };
     const auto trialRuns = [&]() -> const CardRuns& {
         if (!runs)
@@ -311,7 +330,7 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
     size_t typeIndex = 0;
     switch (shared.type) {
         case Type::Runs:
-            if (typeTaken == typeCount && (shared.typePending & others).none()) {
+            if (typeTaken == typeCount && shared.typePending.OnlyWithin(value, value)) {
                 // Every other play of the base is listed: only the candidate's run may add one.
                 if (shared.TakesType(size, value))
                     mergeCards(start, shared.bombType ? size : shared.typeCards);
@@ -342,21 +361,17 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
                                       shared.basePairs[1] >= 0 && pair.value == basePair;
                 if (!unmerged(basePlay, run.value, shared.typePending))
                     return true;
-                shared.play.clear();
-                CardRuns::AppendFirst(trial, run, shared.typeCards, shared.play);
-                CardRuns::AppendFirst(trial, pair, 2, shared.play);
-                merge(shared.play);
+                shown.clear();
+                CardRuns::AppendFirst(trial, run, shared.typeCards, shown);
+                CardRuns::AppendFirst(trial, pair, 2, shown);
+                mergeShown();
                 return true;
             });
             break;
         case Type::Faces: {
             if (shared.noTypePlays)
                 break;
-            std::bitset<256> unchanged;
-            for (int v = firstChanged; v <= lastChanged; ++v)
-                unchanged.set(static_cast<size_t>(v));
-            unchanged.flip();
-            const bool onlyChanged = (shared.typePending & unchanged).none();
+            const bool onlyChanged = shared.typePending.OnlyWithin(firstChanged, lastChanged);
             for (int v = onlyChanged ? firstChanged : shared.linkStart + 1;
                  v + shared.links - 1 <= 14 && (!onlyChanged || v <= lastChanged); ++v) {
                 if (v <= shared.linkStart)
@@ -365,9 +380,9 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
                 if (changed ? !trialLinks->HoldsRun(v, shared.links)
                             : !unmerged(true, v, shared.typePending))
                     continue;
-                shared.play.clear();
-                trialLinks->AppendRun(v, shared.links, shared.play);
-                merge(shared.play);
+                shown.clear();
+                trialLinks->AppendRun(v, shared.links, shown);
+                mergeShown();
             }
             break;
         }
@@ -383,12 +398,21 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
 
     // The bombs, straight flushes and jokers likewise.
     const unsigned otherColours = colourChanges ? ~(1u << color) : ~0u;
-    if (kingsRun && shared.kingsMerged && shared.kings == shared.mergedKings &&
-        (shared.bombPending & others).none() && (shared.coloursPending & otherColours) == 0) {
+    const auto mergeKings = [&] {
+        if (kingsRun && (!shared.kingsMerged || shared.kings != shared.mergedKings)) {
+            for (const CCardList& play : shared.kings)
+                merge(play);
+            shared.mergedKings = shared.kings;
+            shared.kingsMerged = true;
+        }
+    };
+    if (shared.bombPending.OnlyWithin(value, value) &&
+        (shared.coloursPending & otherColours) == 0) {
         if (shared.TakesBomb(size))
             mergeCards(start, size);
         for (const CCardList& play : shared.changedStraights)
             merge(play);
+        mergeKings();
         return true;
     }
     for (int runSize = shared.bombCards; runSize <= MaxBombCards; ++runSize)
@@ -414,11 +438,6 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
             }
         }
     }
-    if (kingsRun && (!shared.kingsMerged || shared.kings != shared.mergedKings)) {
-        for (const CCardList& play : shared.kings)
-            merge(play);
-        shared.mergedKings = shared.kings;
-        shared.kingsMerged = true;
-    }
+    mergeKings();
     return true;
 }
