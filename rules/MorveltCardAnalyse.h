@@ -356,6 +356,8 @@ private:
         CCardListArray mergedKings;   // the four jokers the trials hold, once merged
         std::uint32_t typeEpoch = 0;  // the loop's mark of the searched plays' merges
         // Work lists, kept from trial to trial.
+        std::optional<CardRuns> runs;
+        std::optional<FaceRuns> faceRuns;
         CCardList shown;
         CCardListArray changedStraights;  // those of the candidate's colour
         CCardListArray kings;

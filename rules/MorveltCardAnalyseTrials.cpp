@@ -228,9 +228,11 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
     FindKingBomb(trial, shared.kings);
 
     // How many plays each stage of the trial's search finds.
-    std::optional<CardRuns> runs;
+    // The trial's runs of equal cards and of faces, made only when they are read.
+    std::optional<CardRuns>& runs = shared.runs;
+    runs.reset();
+    std::optional<FaceRuns>& trialLinks = shared.faceRuns;
     std::array<int, 2> pairs{-1, -1};
-    std::optional<FaceRuns> trialLinks;
     int linkFace = 0;  // the runs of faces from firstChanged to lastChanged hold it
     int firstChanged = 0;
     int lastChanged = -1;
