@@ -66,7 +66,7 @@ public:
 
     // What adding card would do to the runs of its colour, the table left as it is.
     enum class Change {
-        None,     // the colour lists the same runs (or the card is of no colour)
+        None,     // the colour lists the same runs, none holding the card (or it has no colour)
         Runs,     // the colour's runs with the card were appended
         Refused,  // a card of the four colours without a face, as Add
     };
@@ -82,8 +82,9 @@ public:
         if (face - 1 > 12)
             return Change::Refused;
         const unsigned faces = held.faces | (1u << face) | (face == 1 ? 1u << 14 : 0u);
-        // The same faces and highest cards, or no run before or after.
-        if ((faces == held.faces && static_cast<std::uint32_t>(card) <= held.top[face]) ||
+        // The same faces and highest cards (none of them the card itself), or no run before
+        // or after.
+        if ((faces == held.faces && static_cast<std::uint32_t>(card) < held.top[face]) ||
             !HoldsRun(faces))
             return Change::None;
         Colour colour = held;

@@ -51,6 +51,24 @@ public:
         return true;
     }
 
+    // False when adding card would leave every run Append lists as it is, none of them
+    // holding a card equal to it: its face's group does not come to hold groupSize cards and
+    // the card is below the group's groupSize highest. True for a card the table cannot read.
+    bool Changes(int card) const {
+        const int color = GetCardColor(card);
+        const int face = GetCardValue(card);
+        if (color == CardColor_Joker && (face == 0x0E || face == 0x0F))
+            return false;
+        if (color > CardColor_Spade || face < 1 || face > 13)
+            return true;
+        const Group& group = m_groups[static_cast<size_t>(face)];
+        if (group.count + 1 != m_groupSize)
+            return group.count >= m_groupSize &&
+                   static_cast<std::uint32_t>(card) >=
+                       static_cast<std::uint32_t>(group.top[m_groupSize - 1]);
+        return true;
+    }
+
     bool Read() const { return m_ok; }
     int GroupSize() const { return m_groupSize; }
 

@@ -317,7 +317,8 @@ private:
         bool searchStraights = true;   // the straight flushes are searched
         std::array<int, 256> runAt{};  // the base's run of each value, or -1
         // The base's first two pairs (or larger runs) in the order of the equal-card search.
-        std::array<int, 2> basePairs{-1, -1};
+        std::array<int, 2> basePairs{-1, -1};  // their values, or -1
+        std::array<int, 2> basePairSizes{};
         size_t baseTypePlays = 0;                   // for runs read as plays of the table's type
         size_t baseStagePlays = 0;                  // bombs and straight flushes
         std::array<CCardListArray, 4> colourPlays;  // the base's straight flushes by colour

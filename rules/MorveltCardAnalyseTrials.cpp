@@ -111,8 +111,10 @@ CMorveltCardAnalyse::SharedMerges::SharedMerges(CMorveltCardAnalyse& engine,
 
     runAt.fill(-1);
     const std::array<int, 2> pairs = FirstPairs(base.runs);
-    for (size_t k = 0; k < pairs.size(); ++k)
+    for (size_t k = 0; k < pairs.size(); ++k) {
         basePairs[k] = pairs[k] < 0 ? -1 : base.runs[pairs[k]].value;
+        basePairSizes[k] = pairs[k] < 0 ? 0 : base.runs[pairs[k]].size;
+    }
     for (int i = 0; i < base.runs.Count(); ++i) {
         const CardRun& run = base.runs[i];
         runAt[static_cast<size_t>(run.value)] = i;
@@ -232,7 +234,9 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
     std::optional<CardRuns>& runs = shared.runs;
     runs.reset();
     std::optional<FaceRuns>& trialLinks = shared.faceRuns;
+    trialLinks.reset();
     std::array<int, 2> pairs{-1, -1};
+    bool pairsKept = false;
     int linkFace = 0;  // the runs of faces from firstChanged to lastChanged hold it
     int firstChanged = 0;
     int lastChanged = -1;
@@ -242,24 +246,42 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
             typeCount = shared.baseTypePlays + (shared.TakesType(size, value) ? 1 : 0) -
                         unlessBase(shared.TakesType(size - 1, value));
             break;
-        case Type::MainWithPair:
+        case Type::MainWithPair: {
+            // The candidate's run leaves the base's first two pairs first when it is neither
+            // of them and, as a pair, comes after them: then every main group but the
+            // candidate's keeps its play.
+            const int second = shared.basePairs[1];
+            pairsKept = second >= 0 && shared.basePairs[0] != value && second != value &&
+                        (size < 2 || size > shared.basePairSizes[1] ||
+                         (size == shared.basePairSizes[1] && value > second));
+            if (shared.noTypePlays)
+                break;
+            if (pairsKept) {
+                typeCount = shared.baseTypePlays + (shared.TakesType(size, value) ? 1 : 0) -
+                            unlessBase(shared.TakesType(size - 1, value));
+                break;
+            }
             runs.emplace(base.runs, start, value);
             pairs = FirstPairs(*runs);
-            if (pairs[1] >= 0 && !shared.noTypePlays)
+            if (pairs[1] >= 0)
                 runs->ForEachBySize(shared.typeCards, shared.minLogic,
                                     [&](const CardRun&) { return ++typeCount, true; });
             break;
+        }
         case Type::Faces:
             if (shared.noTypePlays)
                 break;
-            // The runs of faces through the candidate's face change; the others are the base's.
-            trialLinks = *base.links;
+            // The runs of faces through the candidate's face may change; the others are the
+            // base's.
+            typeCount = shared.baseTypePlays;
+            if (!base.links->Changes(candidate))
+                break;
+            trialLinks.emplace(*base.links);
             if (!trialLinks->Add(candidate))
                 return false;
             linkFace = GetCardValue(candidate) == 1 ? 14 : GetCardValue(candidate);
             firstChanged = std::max(2, linkFace - shared.links + 1);
             lastChanged = std::min(linkFace, 15 - shared.links);
-            typeCount = shared.baseTypePlays;
             for (int v = std::max(firstChanged, shared.linkStart + 1); v <= lastChanged; ++v)
                 typeCount += (trialLinks->HoldsRun(v, shared.links) ? 1 : 0) -
                              (base.links->HoldsRun(v, shared.links) ? 1 : 0);
@@ -349,7 +371,27 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
             });
             break;
         case Type::MainWithPair:
-            if (pairs[1] < 0 || shared.noTypePlays)
+            if (shared.noTypePlays)
+                break;
+            if (pairsKept && typeTaken == typeCount &&
+                shared.typePending.OnlyWithin(value, value)) {
+                // Only the candidate's main group may add a play, with the base's first pair
+                // (which stands one place later when it is below the candidate's value).
+                if (shared.TakesType(size, value)) {
+                    const CardRun& pair =
+                        base.runs[shared.runAt[static_cast<size_t>(shared.basePairs[0])]];
+                    const int pairAt = pair.start + (pair.value < value ? 1 : 0);
+                    shown.AssignRange(trial.begin() + start, trial.end(), shared.typeCards);
+                    shown.AppendRange(trial.begin() + pairAt, trial.end(), 2);
+                    mergeShown();
+                }
+                break;
+            }
+            if (!runs) {
+                runs.emplace(base.runs, start, value);
+                pairs = FirstPairs(*runs);
+            }
+            if (pairs[1] < 0)
                 break;
             runs->ForEachBySize(shared.typeCards, shared.minLogic, [&](const CardRun& run) {
                 if (typeIndex++ >= typeTaken)
@@ -383,7 +425,7 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
                             : !unmerged(true, v, shared.typePending))
                     continue;
                 shown.clear();
-                trialLinks->AppendRun(v, shared.links, shown);
+                (changed ? *trialLinks : *base.links).AppendRun(v, shared.links, shown);
                 mergeShown();
             }
             break;

@@ -1,6 +1,6 @@
 // The colour table the straight-flush searches read: the runs one colour lists once a card is
-// added, read without changing the table (or found unchanged), are those of the table with the
-// card added.
+// added, read without changing the table (or found unchanged and without the card), are those
+// of the table with the card added.
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,12 @@ TEST(ColorFaces, RunsWithACardAreThoseOfTheTableWithIt) {
                 EXPECT_EQ(change, ColorFaces::Change::None);
                 continue;
             }
-            // Unchanged runs are the table's own.
-            if (change == ColorFaces::Change::None)
+            // Unchanged runs are the table's own, and none holds the card.
+            if (change == ColorFaces::Change::None) {
                 table.AppendStraightsOf(static_cast<int>(color), read, 255);
+                for (const CCardList& run : read)
+                    EXPECT_FALSE(run.Contains(card)) << testcards::Texts(run);
+            }
             CCardListArray expected;
             added.AppendStraightsOf(static_cast<int>(color), expected, 255);
             EXPECT_EQ(testcards::Texts(read), testcards::Texts(expected))

@@ -38,6 +38,30 @@ TEST(FaceRuns, CardAddedLastReadsAsTheWholeHand) {
     }
 }
 
+TEST(FaceRuns, ACardThatChangesNoRunLeavesThemWithoutIt) {
+    std::mt19937 rng(9);
+    int unchanged = 0;
+    for (int round = 0; round < 300; ++round) {
+        const CCardList hand = testcards::RandomDeal(rng);
+        const int groupSize = 1 + round % 3;
+        const FaceRuns table(hand, groupSize);
+        // A card of the hand again (the same tagged card) or any card of the deck.
+        const int card = round % 2 == 0 ? hand[static_cast<int>(rng() % hand.size())]
+                                        : testcards::RandomDeal(rng)[0];
+        if (table.Changes(card))
+            continue;
+        ++unchanged;
+        FaceRuns added = table;
+        ASSERT_TRUE(added.Add(card));
+        EXPECT_EQ(AllRuns(added), AllRuns(table)) << testcards::Texts(hand);
+        CCardListArray runs;
+        table.Append(0, 2, runs, 255, 14, false);
+        for (const CCardList& run : runs)
+            EXPECT_FALSE(run.Contains(card)) << testcards::Texts(run);
+    }
+    EXPECT_GT(unchanged, 50);
+}
+
 TEST(FaceRuns, ACardOutsideTheFacesStopsTheTable) {
     FaceRuns runs(testcards::Cards("S3 S4 S5"), 1);
     EXPECT_TRUE(runs.Add(testcards::Cards("rr")[0]));  // a joker is in no run, and harmless
