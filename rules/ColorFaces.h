@@ -5,6 +5,7 @@
 // innermost trials of a hint search are one hand with one card added, so the table of that
 // hand is copied and the card added instead of reading every trial's cards.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -74,23 +75,42 @@ public:
                                std::uint64_t rank,
                                CCardListArray& out,
                                size_t limit) const {
-        const unsigned color = GetCardColor(card) >> 4;
-        if (color > 3)
-            return Change::None;
-        const Colour& held = m_colours[color];
-        const unsigned face = GetCardValue(card);
-        if (face - 1 > 12)
-            return Change::Refused;
-        const unsigned faces = held.faces | (1u << face) | (face == 1 ? 1u << 14 : 0u);
-        // The same faces and highest cards (none of them the card itself), or no run before
-        // or after.
-        if ((faces == held.faces && static_cast<std::uint32_t>(card) < held.top[face]) ||
-            !HoldsRun(faces))
-            return Change::None;
-        Colour colour = held;
-        AddTo(colour, card, rank);
-        AppendRuns(colour, out, limit);
-        return Change::Runs;
+        return WithCard(card, rank, 5,
+                        [&](const Colour& colour) { AppendRuns(colour, out, limit); });
+    }
+
+    // The runs of links faces in a row of one colour (0 to 3) starting above startAbove, the
+    // ace high, ascending, each the highest card of its faces from the top down: the plays of
+    // the straight-flush search against one of links cards.
+    void AppendRunsAbove(int color, int links, int startAbove, CCardListArray& out) const {
+        AppendRunsAbove(m_colours[static_cast<size_t>(color)], links, startAbove, out);
+    }
+    // The same for card's colour once card is added, as AppendStraightsWith.
+    Change AppendRunsAboveWith(int card,
+                               std::uint64_t rank,
+                               int links,
+                               int startAbove,
+                               CCardListArray& out) const {
+        return WithCard(card, rank, links, [&](const Colour& colour) {
+            AppendRunsAbove(colour, links, startAbove, out);
+        });
+    }
+
+    // The colours holding a card, in the order they stand in the hand. Answers their count.
+    int HeldColours(std::array<int, 4>& order) const {
+        int count = 0;
+        for (int color = 0; color <= 3; ++color) {
+            if (!m_colours[static_cast<size_t>(color)].held)
+                continue;
+            int at = count++;
+            for (;
+                 at > 0 && m_colours[static_cast<size_t>(order[static_cast<size_t>(at - 1)])].rank <
+                               m_colours[static_cast<size_t>(color)].rank;
+                 --at)
+                order[static_cast<size_t>(at)] = order[static_cast<size_t>(at - 1)];
+            order[static_cast<size_t>(at)] = color;
+        }
+        return count;
     }
 
 private:
@@ -113,6 +133,58 @@ private:
             colour.rank = rank;
         colour.held = true;
         return true;
+    }
+
+    // What adding card does to the runs of links faces of its colour (see Change); append
+    // lists the changed colour's runs.
+    template <typename Append>
+    Change WithCard(int card, std::uint64_t rank, int links, Append append) const {
+        const unsigned color = GetCardColor(card) >> 4;
+        if (color > 3)
+            return Change::None;
+        const Colour& held = m_colours[color];
+        const unsigned face = GetCardValue(card);
+        if (face - 1 > 12)
+            return Change::Refused;
+        const unsigned faces = held.faces | (1u << face) | (face == 1 ? 1u << 14 : 0u);
+        // The same faces and highest cards (none of them the card itself), or no run before
+        // or after.
+        if ((faces == held.faces && static_cast<std::uint32_t>(card) < held.top[face]) ||
+            !HoldsRunOf(faces, links))
+            return Change::None;
+        Colour colour = held;
+        AddTo(colour, card, rank);
+        append(colour);
+        return Change::Runs;
+    }
+
+    // links faces in a row (1 to 14).
+    static bool HoldsRunOf(unsigned faces, int links) {
+        if (links <= 0 || links > 14)
+            return false;
+        const unsigned run = (1u << links) - 1;
+        for (int low = 1; low + links - 1 <= 14; ++low)
+            if (((faces >> low) & run) == run)
+                return true;
+        return false;
+    }
+
+    static void AppendRunsAbove(const Colour& colour,
+                                int links,
+                                int startAbove,
+                                CCardListArray& out) {
+        if (links <= 0 || links > 13)
+            return;
+        const unsigned run = (1u << links) - 1;
+        for (int low = std::max(2, startAbove + 1); low + links - 1 <= 14; ++low) {
+            if (((colour.faces >> low) & run) != run)
+                continue;
+            CCardList play;
+            for (int face = low + links - 1; face >= low; --face)
+                play.push_back(
+                    static_cast<int>(colour.top[static_cast<size_t>(face == 14 ? 1 : face)]));
+            out.push_back(std::move(play));
+        }
     }
 
     // Five faces in a row, the lowest from 1 to 10.

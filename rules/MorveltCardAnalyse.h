@@ -282,6 +282,7 @@ private:
         CardRuns runs;
         ColorFaces faces;
         bool facesOk = false;  // faces reads the hand as the straight-flush finder does
+        bool plain = true;     // every card is a joker or a face of the four colours
         std::optional<FaceRuns> links;
     };
     // What the innermost trials of one wild loop share (see MergeLocalTrial): the stages of
@@ -302,9 +303,10 @@ private:
 
         // How the plays of the table's type are found: read from the runs (one to three of a
         // value or a bomb on the table), as a run of three with the first pair of another
-        // value (a triple with a pair), as runs of faces from the table of faces (links), or
-        // searched (straight flushes, or links the table does not read).
-        enum class Type { Runs, MainWithPair, Faces, Searched } type = Type::Searched;
+        // value (a triple with a pair), as runs of faces from the table of faces (links) or
+        // from the colour table (straight flushes), or searched (links or straight flushes
+        // the tables do not read).
+        enum class Type { Runs, MainWithPair, Faces, Colours, Searched } type = Type::Searched;
         bool noTypePlays = false;  // none at all (no start above the table's play)
         int linkStart = 0;         // links: the runs start above this face ...
         int links = 0;             // ... and are this long
@@ -322,6 +324,7 @@ private:
         size_t baseTypePlays = 0;                   // for runs read as plays of the table's type
         size_t baseStagePlays = 0;                  // bombs and straight flushes
         std::array<CCardListArray, 4> colourPlays;  // the base's straight flushes by colour
+        std::array<CCardListArray, 4> colourTypePlays;  // against a straight flush, by colour
         // Keys from 0 to 255, counted.
         struct KeySet {
             void Add(int key) {
@@ -348,8 +351,8 @@ private:
             std::bitset<256> keys;
             int count = 0;
         };
-        // The base's plays no trial merged yet: by run value (of the main group) or first face
-        // (of a link), and colour by colour.
+        // The base's plays no trial merged yet: by run value (of the main group), first face
+        // (of a link) or colour (against a straight flush), and colour by colour.
         KeySet typePending;
         KeySet bombPending;
         unsigned coloursPending = 0;
@@ -361,6 +364,7 @@ private:
         std::optional<FaceRuns> faceRuns;
         CCardList shown;
         CCardListArray changedStraights;  // those of the candidate's colour
+        CCardListArray changedTypePlays;
         CCardListArray kings;
     };
     // Merges an innermost trial (base's cards with candidate added, sorted as trial) into out

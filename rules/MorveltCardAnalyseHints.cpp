@@ -25,8 +25,13 @@ CMorveltCardAnalyse::TrialBase::TrialBase(const CCardList& cards,
         links.emplace(cards, linkGroup);
     // The straight-flush finder reads its table only for a hand without wild cards.
     facesOk = !engine.HasWildCard(cards);
-    for (const int card : cards)
+    for (const int card : cards) {
         facesOk = faces.Add(card, Rank(card, logic(card))) && facesOk;
+        const BYTE byte = GetCardByte(card);
+        plain = plain && (byte == SmallJoker || byte == BigJoker ||
+                          (GetCardColor(byte) <= CardColor_Spade && GetCardValue(byte) >= 1 &&
+                           GetCardValue(byte) <= 13));
+    }
 }
 
 void CMorveltCardAnalyse::SearchFreeLead(const CCardList& hand,

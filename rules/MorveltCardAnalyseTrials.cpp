@@ -103,6 +103,16 @@ CMorveltCardAnalyse::SharedMerges::SharedMerges(CMorveltCardAnalyse& engine,
             noTypePlays = linkStart < 0;
             break;
         }
+        case CardType_Quarte:
+            // As the straight-flush search reading the colours' faces.
+            if (base.facesOk && base.plain) {
+                const auto promotion = engine.PromotionOff();
+                linkStart = engine.LinkStartAbove(table, 1);
+                links = table.size();
+                type = Type::Colours;
+                noTypePlays = linkStart < 0 || links <= 0;
+            }
+            break;
         default:
             break;
     }
@@ -134,6 +144,15 @@ CMorveltCardAnalyse::SharedMerges::SharedMerges(CMorveltCardAnalyse& engine,
                 typePending.Add(v);
                 ++baseTypePlays;
             }
+        }
+    }
+    if (type == Type::Colours && !noTypePlays) {
+        for (int color = 0; color <= 3; ++color) {
+            CCardListArray& plays = colourTypePlays[static_cast<size_t>(color)];
+            base.faces.AppendRunsAbove(color, links, linkStart, plays);
+            baseTypePlays += plays.size();
+            if (!plays.empty())
+                typePending.Add(color);
         }
     }
     if (searchStraights && base.facesOk) {
@@ -175,6 +194,7 @@ bool CMorveltCardAnalyse::SharedMerges::TakesType(int size, int value) const {
         case Type::MainWithPair:
             return !noTypePlays && size >= typeCards && value > minLogic;
         case Type::Faces:
+        case Type::Colours:
         case Type::Searched:
             break;
     }
@@ -237,6 +257,7 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
     trialLinks.reset();
     std::array<int, 2> pairs{-1, -1};
     bool pairsKept = false;
+    bool typeColourChanges = false;
     int linkFace = 0;  // the runs of faces from firstChanged to lastChanged hold it
     int firstChanged = 0;
     int lastChanged = -1;
@@ -286,6 +307,25 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
                 typeCount += (trialLinks->HoldsRun(v, shared.links) ? 1 : 0) -
                              (base.links->HoldsRun(v, shared.links) ? 1 : 0);
             break;
+        case Type::Colours: {
+            if (shared.noTypePlays)
+                break;
+            // The candidate's colour may change; the others are the base's. (The search reads
+            // no hand with a card outside the four colours but the jokers.)
+            if (color > 3)
+                return false;
+            shared.changedTypePlays.clear();
+            const ColorFaces::Change change = base.faces.AppendRunsAboveWith(
+                candidate, TrialBase::Rank(candidate, value), shared.links, shared.linkStart,
+                shared.changedTypePlays);
+            if (change == ColorFaces::Change::Refused)
+                return false;
+            typeColourChanges = change == ColorFaces::Change::Runs;
+            typeCount = shared.baseTypePlays + shared.changedTypePlays.size();
+            if (typeColourChanges)
+                typeCount -= shared.colourTypePlays[color].size();
+            break;
+        }
         case Type::Searched:
             typeCount = typePlays->index.size();
             break;
@@ -427,6 +467,31 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
                 shown.clear();
                 (changed ? *trialLinks : *base.links).AppendRun(v, shared.links, shown);
                 mergeShown();
+            }
+            break;
+        }
+        case Type::Colours: {
+            if (shared.noTypePlays)
+                break;
+            const int changedColour = typeColourChanges ? static_cast<int>(color) : -1;
+            if (shared.typePending.OnlyWithin(changedColour, changedColour)) {
+                for (const CCardList& play : shared.changedTypePlays)
+                    merge(play);
+                break;
+            }
+            ColorFaces faces = base.faces;
+            faces.Add(candidate, TrialBase::Rank(candidate, value));
+            std::array<int, 4> colours{};
+            const int colourCount = faces.HeldColours(colours);
+            for (int i = 0; i < colourCount; ++i) {
+                const int c = colours[static_cast<size_t>(i)];
+                if (c == changedColour) {
+                    for (const CCardList& play : shared.changedTypePlays)
+                        merge(play);
+                } else if (shared.typePending.Take(c)) {
+                    for (const CCardList& play : shared.colourTypePlays[static_cast<size_t>(c)])
+                        merge(play);
+                }
             }
             break;
         }
