@@ -43,6 +43,22 @@ TEST(ColorFaces, RunsWithACardAreThoseOfTheTableWithIt) {
             added.AppendStraightsOf(static_cast<int>(color), expected, 255);
             EXPECT_EQ(testcards::Texts(read), testcards::Texts(expected))
                 << testcards::Texts(hand) << " + " << testcards::Texts(CCardList{card});
+
+            // The runs of a straight flush's length above its start, likewise.
+            const int links = 5 + tries % 3;
+            const int start = static_cast<int>(rng() % 8);
+            CCardListArray above;
+            const ColorFaces::Change aboveChange =
+                table.AppendRunsAboveWith(card, rank, links, start, above);
+            if (aboveChange == ColorFaces::Change::None) {
+                table.AppendRunsAbove(static_cast<int>(color), links, start, above);
+                for (const CCardList& run : above)
+                    EXPECT_FALSE(run.Contains(card)) << testcards::Texts(run);
+            }
+            CCardListArray aboveExpected;
+            added.AppendRunsAbove(static_cast<int>(color), links, start, aboveExpected);
+            EXPECT_EQ(testcards::Texts(above), testcards::Texts(aboveExpected))
+                << testcards::Texts(hand) << " + " << testcards::Texts(CCardList{card});
         }
     }
 }
