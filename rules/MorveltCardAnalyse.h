@@ -294,8 +294,6 @@ private:
                      const TrialBase& base,
                      const CCardList& turn,
                      CardType turnType);
-        // True when the innermost trials against turnType are merged by MergeLocalTrial.
-        static bool Covers(CardType turnType);
         // Does a run of equal cards give a play of the table's type (one to three of a value
         // or a bomb), a main group of a triple with a pair, or a natural bomb?
         bool TakesType(int size, int value) const;
@@ -304,9 +302,9 @@ private:
         // How the plays of the table's type are found: read from the runs (one to three of a
         // value or a bomb on the table), as a run of three with the first pair of another
         // value (a triple with a pair), as runs of faces from the table of faces (links) or
-        // from the colour table (straight flushes), or searched (links or straight flushes
-        // the tables do not read).
-        enum class Type { Runs, MainWithPair, Faces, Colours, Searched } type = Type::Searched;
+        // from the colour table (straight flushes); None when the tables do not read them
+        // (the trials are searched).
+        enum class Type { Runs, MainWithPair, Faces, Colours, None } type = Type::None;
         bool noTypePlays = false;  // none at all (no start above the table's play)
         int linkStart = 0;         // links: the runs start above this face ...
         int links = 0;             // ... and are this long
@@ -357,8 +355,7 @@ private:
         KeySet bombPending;
         unsigned coloursPending = 0;
         bool kingsMerged = false;
-        CCardListArray mergedKings;   // the four jokers the trials hold, once merged
-        std::uint32_t typeEpoch = 0;  // the loop's mark of the searched plays' merges
+        CCardListArray mergedKings;  // the four jokers the trials hold, once merged
         // Work lists, kept from trial to trial.
         std::optional<CardRuns> runs;
         std::optional<FaceRuns> faceRuns;
@@ -368,38 +365,20 @@ private:
         CCardListArray kings;
     };
     // Merges an innermost trial (base's cards with candidate added, sorted as trial) into out
-    // as its search merged into the list would, the candidate shown as wild: its plays of the
-    // table's type are typePlays when given (a link, a triple with a pair or a straight flush
-    // on the table), else they are read like its bombs, straight flushes and jokers, which are
-    // those of base but for the run of equal cards and the colour the candidate joins, the
-    // plays of base met in an earlier trial of the loop being listed. False (nothing done)
-    // near max or when the tables do not read the trial.
+    // as its search merged into the list would, the candidate shown as wild, without searching
+    // it: its plays are those of base but for the runs of equal cards or faces and the colour
+    // the candidate joins, and the plays of base met in an earlier trial of the loop are
+    // listed. False (nothing done) when the tables do not read the trial or near 255 plays.
     bool MergeLocalTrial(SharedMerges& shared,
                          const TrialBase& base,
                          const CCardList& trial,
                          int candidate,
                          int wild,
-                         const HintLeafMemo::Leaf* typePlays,
                          BYTE max,
                          CCardListArray& out);
-    // The plays of the table's type of an innermost trial, searched once per hint search (key
-    // tells the trial apart, see HintLeafMemo).
-    const HintLeafMemo::Leaf* SearchTrialType(std::uint64_t key,
-                                              const CCardList& trial,
-                                              int candidate,
-                                              const TrialBase& base,
-                                              CardType turnType,
-                                              BYTE max);
-    // Stores a trial's plays in memo (see HintLeafMemo::Store).
-    const HintLeafMemo::Leaf* StoreTrialPlays(HintLeafMemo& memo,
-                                              std::uint64_t key,
-                                              CCardListArray& plays,
-                                              size_t typePlays,
-                                              size_t bombPlays) const;
     // Adds the stored plays of a trial to out as SubstituteFirstWild's loop merges them, the
-    // candidate shown as wild; epoch is the loop's mark in memo (0 before its first merge).
-    void MergeStoredPlays(HintLeafMemo& memo,
-                          const HintLeafMemo::Leaf& found,
+    // candidate shown as wild; epoch is the loop's mark in the memo (0 before its first merge).
+    void MergeStoredPlays(const HintLeafMemo::Leaf& found,
                           int candidate,
                           int wild,
                           CCardListArray& out,
@@ -527,7 +506,6 @@ private:
     const CCardList* m_knownLinkHand = nullptr;
     const FaceRuns* m_knownLinkRuns = nullptr;
     HintLeafMemo m_hintLeaves;
-    HintLeafMemo m_hintTypeLeaves;  // the plays of the table's type of the innermost trials
     // The plays the one-wild straight tables found: for one call, or in a hint search for
     // the whole search.
     OneWildRunsMemo m_straights;

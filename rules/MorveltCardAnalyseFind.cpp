@@ -174,7 +174,7 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
             m_openIndex = outer;
         }
         if (found != nullptr) {
-            MergeStoredPlays(m_hintLeaves, *found, candidate, wild, out, listed, epoch);
+            MergeStoredPlays(*found, candidate, wild, out, listed, epoch);
             continue;
         }
         for (size_t i = first; i < out.size(); ++i)
@@ -184,8 +184,7 @@ void CMorveltCardAnalyse::SubstituteFirstWild(const CCardList& hand,
     }
 }
 
-void CMorveltCardAnalyse::MergeStoredPlays(HintLeafMemo& memo,
-                                           const HintLeafMemo::Leaf& found,
+void CMorveltCardAnalyse::MergeStoredPlays(const HintLeafMemo::Leaf& found,
                                            int candidate,
                                            int wild,
                                            CCardListArray& out,
@@ -195,18 +194,18 @@ void CMorveltCardAnalyse::MergeStoredPlays(HintLeafMemo& memo,
     // interned sorted form; the list only grows during one wild loop, so a form met once in it
     // is listed from then on.
     if (epoch == 0)
-        epoch = memo.NextEpoch();
+        epoch = m_hintLeaves.NextEpoch();
     CCardList shown;
     for (size_t k = 0; k < found.end; ++k) {
         if (k >= found.skipFrom && k < found.skipTo)
             continue;
         const HintLeafMemo::Play& entry = found.index[k];
         if (!HintLeafMemo::MayHold(entry, candidate)) {
-            if (memo.Marked(entry.form, epoch))
+            if (m_hintLeaves.Marked(entry.form, epoch))
                 continue;
-            memo.Mark(entry.form, epoch);
-            const CCardList& form = memo.Form(entry.form);
-            if (!listed.Contains(form, memo.FormHash(entry.form))) {
+            m_hintLeaves.Mark(entry.form, epoch);
+            const CCardList& form = m_hintLeaves.Form(entry.form);
+            if (!listed.Contains(form, m_hintLeaves.FormHash(entry.form))) {
                 out.push_back(form);
                 listed.Add(out.size() - 1);
             }

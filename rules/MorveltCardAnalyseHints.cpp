@@ -103,7 +103,6 @@ void CMorveltCardAnalyse::SearchHints(const CCardList& hand,
         else
             m_hintTurn = turn;
         m_hintLeaves.Clear();
-        m_hintTypeLeaves.Clear();
         m_straights.Clear();
         m_hintSubstitutes.clear();
         // The outermost search hands out only plays the beat test accepts: a wild card that
@@ -113,48 +112,11 @@ void CMorveltCardAnalyse::SearchHints(const CCardList& hand,
         SearchStages(hand, out, turn, turnType, max, all, useWild);
         --m_hintDepth;
         m_hintLeaves.Clear();
-        m_hintTypeLeaves.Clear();
         if (!IsSearchAborted())
             DropRefusedWildHints(out, first, turn, turnType);
         return;
     }
     SearchStages(hand, out, turn, turnType, max, all, useWild);
-}
-
-const HintLeafMemo::Leaf* CMorveltCardAnalyse::StoreTrialPlays(HintLeafMemo& memo,
-                                                               std::uint64_t key,
-                                                               CCardListArray& plays,
-                                                               size_t typePlays,
-                                                               size_t bombPlays) const {
-    CCardList form;
-    return memo.Store(
-        key, plays, typePlays, bombPlays,
-        [&](const CCardList& play) {
-            form = play;
-            SortByLogicValue(form);
-            return form;
-        },
-        [](const CCardList& play) { return PlayIndex::HashOf(play); });
-}
-
-const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialType(std::uint64_t key,
-                                                               const CCardList& trial,
-                                                               int candidate,
-                                                               const TrialBase& base,
-                                                               CardType turnType,
-                                                               BYTE max) {
-    if (const HintLeafMemo::Leaf* found = m_hintTypeLeaves.Find(key))
-        return found;
-    CCardListArray& plays = m_hintTrialPlays;
-    plays.clear();
-    std::optional<FaceRuns> links = base.links;
-    if (links)
-        links->Add(candidate);
-    {
-        const KnownLinkRuns known(*this, trial, links ? &*links : nullptr);
-        SearchPlays(trial, plays, m_hintTurn, turnType, max);
-    }
-    return StoreTrialPlays(m_hintTypeLeaves, key, plays, plays.size(), 0);
 }
 
 const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(std::uint64_t key,
@@ -195,7 +157,15 @@ const HintLeafMemo::Leaf* CMorveltCardAnalyse::SearchTrialHints(std::uint64_t ke
         }
         if (plays.size() >= max)
             return nullptr;
-        found = StoreTrialPlays(m_hintLeaves, key, plays, ends.type, ends.bombs - ends.type);
+        CCardList form;
+        found = m_hintLeaves.Store(
+            key, plays, ends.type, ends.bombs - ends.type,
+            [&](const CCardList& play) {
+                form = play;
+                SortByLogicValue(form);
+                return form;
+            },
+            [](const CCardList& play) { return PlayIndex::HashOf(play); });
     }
     const size_t count = found->index.size();
     if (listed + count < max)
@@ -328,8 +298,11 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
         base.emplace(rest, LogicValues(), *this, linkGroup);
     }
     std::optional<SharedMerges> shared;
-    if (innermost && SharedMerges::Covers(turnType))
+    if (innermost) {
         shared.emplace(*this, *base, turn, turnType);
+        if (shared->type == SharedMerges::Type::None)
+            shared.reset();
+    }
     const int wild = hand[FirstWildAt(hand)];
     SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial, int candidate) {
         if (innermost) {
@@ -342,11 +315,7 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
             if (shared) {
                 if (IsSearchAborted())
                     return &HintLeafMemo::Empty();
-                const HintLeafMemo::Leaf* typePlays =
-                    shared->type != SharedMerges::Type::Searched
-                        ? nullptr
-                        : SearchTrialType(key, trial, candidate, *base, turnType, max);
-                if (MergeLocalTrial(*shared, *base, trial, candidate, wild, typePlays, max, out))
+                if (MergeLocalTrial(*shared, *base, trial, candidate, wild, max, out))
                     return &HintLeafMemo::Empty();
             }
             if (const HintLeafMemo::Leaf* found =

@@ -1,9 +1,9 @@
-// The innermost trials of a hint search merged without searching them whole. Such a trial is
-// the hand its wild loop shares with one candidate added. Its bombs, straight flushes and
-// jokers, and against a single, pair, triple, triple with a pair or bomb its plays of the
-// table's type too, are made of runs of equal cards, one colour's faces or the jokers: only
-// the run and the colour the candidate joins differ from the shared hand's. The shared hand's
-// plays a trial holds are merged once per loop; later trials merge only the plays they change.
+// The innermost trials of a hint search merged without searching them. Such a trial is the
+// hand its wild loop shares with one candidate added, and each of its plays is made of runs of
+// equal cards (singles to bombs, a triple with a pair), runs of faces (links), one colour's
+// faces (straight flushes) or the jokers: only the runs and the colour the candidate joins
+// differ from the shared hand's. The shared hand's plays a trial holds are merged once per
+// loop; later trials merge only the plays they change.
 
 #include "rules/MorveltCardAnalyse.h"
 
@@ -166,23 +166,6 @@ CMorveltCardAnalyse::SharedMerges::SharedMerges(CMorveltCardAnalyse& engine,
     }
 }
 
-bool CMorveltCardAnalyse::SharedMerges::Covers(CardType turnType) {
-    switch (turnType) {
-        case CardType_Single:
-        case CardType_Double:
-        case CardType_Triple:
-        case CardType_Bomb:
-        case CardType_TriplePlus2:
-        case CardType_SingleLink:
-        case CardType_DoubleLink:
-        case CardType_TripleLink:
-        case CardType_Quarte:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool CMorveltCardAnalyse::SharedMerges::TakesType(int size, int value) const {
     switch (type) {
         case Type::Runs:
@@ -195,7 +178,7 @@ bool CMorveltCardAnalyse::SharedMerges::TakesType(int size, int value) const {
             return !noTypePlays && size >= typeCards && value > minLogic;
         case Type::Faces:
         case Type::Colours:
-        case Type::Searched:
+        case Type::None:
             break;
     }
     return false;
@@ -210,12 +193,11 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
                                           const CCardList& trial,
                                           int candidate,
                                           int wild,
-                                          const HintLeafMemo::Leaf* typePlays,
                                           BYTE max,
                                           CCardListArray& out) {
     using Type = SharedMerges::Type;
     PlayIndex* const listed = m_openIndex;
-    if (listed == nullptr || (shared.type == Type::Searched) != (typePlays != nullptr))
+    if (listed == nullptr || shared.type == Type::None)
         return false;
     const LogicOf logic = LogicValues();
     const int value = logic(candidate);
@@ -326,8 +308,7 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
                 typeCount -= shared.colourTypePlays[color].size();
             break;
         }
-        case Type::Searched:
-            typeCount = typePlays->index.size();
+        case Type::None:
             break;
     }
     size_t stageCount = shared.baseStagePlays + (shared.TakesBomb(size) ? 1 : 0) -
@@ -344,7 +325,7 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
     bool stagesRun = true;
     bool kingsRun = true;
     if (before + count >= max) {
-        if (before + count > NoLimit || (shared.type == Type::Searched && typeCount >= max))
+        if (before + count > NoLimit)
             return false;
         if (shared.cutAtMax)
             typeTaken = before >= max ? 0 : std::min<size_t>(typeCount, max - before);
@@ -495,11 +476,7 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
             }
             break;
         }
-        case Type::Searched:
-            if (typeTaken < typeCount)
-                typePlays = m_hintTypeLeaves.Part(typeTaken, 0, 0);
-            MergeStoredPlays(m_hintTypeLeaves, *typePlays, candidate, wild, out, *listed,
-                             shared.typeEpoch);
+        case Type::None:
             break;
     }
     if (!stagesRun)
