@@ -376,6 +376,49 @@ private:
                          int wild,
                          BYTE max,
                          CCardListArray& out);
+    // One innermost trial as MergeLocalTrial reads it: the candidate's run of equal cards,
+    // what it changes of the base's tables, and the plays each stage of its search finds.
+    struct LocalTrial {
+        const CCardList* cards = nullptr;  // the trial, sorted by logic value
+        int candidate = 0;
+        int wild = 0;
+        int value = 0;     // the candidate's logic value
+        int baseRun = -1;  // the base's run of that value, or -1
+        int start = 0;     // the candidate's run in the trial
+        int size = 1;
+        unsigned color = 0;
+        bool colourChanges = false;      // its colour's straight flushes change
+        bool typeColourChanges = false;  // against a straight flush, its colour's plays
+        bool pairsKept = false;          // against a triple with a pair: the first two pairs
+        std::array<int, 2> pairs{-1, -1};
+        int firstChanged = 0;  // against a link: the runs from these faces hold its face
+        int lastChanged = -1;
+        size_t typeCount = 0;   // plays of the table's type
+        size_t stageCount = 0;  // bombs and straight flushes
+        // What the search into the list would take near max.
+        size_t typeTaken = 0;
+        bool stagesRun = true;
+        bool kingsRun = true;
+    };
+    class TrialMerger;
+    // The parts of MergeLocalTrial: reading the trial (false when the tables do not read it),
+    // its runs of equal cards, and merging the plays of the table's type and of the later
+    // stages.
+    bool ReadLocalTrial(SharedMerges& shared,
+                        const TrialBase& base,
+                        const LogicOf& logic,
+                        LocalTrial& local);
+    static const CardRuns& LocalTrialRuns(SharedMerges& shared,
+                                          const TrialBase& base,
+                                          const LocalTrial& local);
+    void MergeLocalTypePlays(SharedMerges& shared,
+                             const TrialBase& base,
+                             LocalTrial& local,
+                             TrialMerger& merger);
+    void MergeLocalStagePlays(SharedMerges& shared,
+                              const TrialBase& base,
+                              const LocalTrial& local,
+                              TrialMerger& merger);
     // Adds the stored plays of a trial to out as SubstituteFirstWild's loop merges them, the
     // candidate shown as wild; epoch is the loop's mark in the memo (0 before its first merge).
     void MergeStoredPlays(const HintLeafMemo::Leaf& found,

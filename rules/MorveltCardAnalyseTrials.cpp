@@ -188,6 +188,68 @@ bool CMorveltCardAnalyse::SharedMerges::TakesBomb(int size) const {
     return size >= bombCards && size <= MaxBombCards;
 }
 
+// Adds a trial's plays to the list: each shows the wild card where the candidate stood,
+// sorted by logic value, and is listed unless it is.
+class CMorveltCardAnalyse::TrialMerger {
+public:
+    TrialMerger(const CMorveltCardAnalyse& engine,
+                const LogicOf& logic,
+                const LocalTrial& trial,
+                PlayIndex& listed,
+                CCardListArray& out,
+                CCardList& shown)
+        : m_engine(engine),
+          m_logic(logic),
+          m_trial(trial),
+          m_listed(listed),
+          m_out(out),
+          m_shown(shown) {}
+
+    // The list the next play is built in.
+    CCardList& Shown() { return m_shown; }
+    // Merges the play built in Shown().
+    void MergeShown() {
+        m_shown.ReplaceFirst(m_trial.candidate, m_trial.wild);
+        m_engine.SortByLogicValue(m_shown);
+        List();
+    }
+    void Merge(const CCardList& play) {
+        m_shown = play;
+        MergeShown();
+    }
+    void Merge(const CCardListArray& plays) {
+        for (const CCardList& play : plays)
+            Merge(play);
+    }
+    // Merges cards of the trial from first on. Cards of one run stand in order already: only
+    // the wild card needs its place.
+    void MergeCards(int first, int cards) {
+        const CCardList& hand = *m_trial.cards;
+        m_shown.AssignRange(hand.begin() + first, hand.end(), cards);
+        const auto at = std::find(m_shown.begin(), m_shown.end(), m_trial.candidate);
+        if (at != m_shown.end()) {
+            *at = m_trial.wild;
+            PlaceInOrder(m_shown, static_cast<int>(at - m_shown.begin()), m_logic);
+        }
+        List();
+    }
+
+private:
+    void List() {
+        if (!m_listed.Contains(m_shown)) {
+            m_out.push_back(m_shown);
+            m_listed.Add(m_out.size() - 1);
+        }
+    }
+
+    const CMorveltCardAnalyse& m_engine;
+    const LogicOf& m_logic;
+    const LocalTrial& m_trial;
+    PlayIndex& m_listed;
+    CCardListArray& m_out;
+    CCardList& m_shown;
+};
+
 bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
                                           const TrialBase& base,
                                           const CCardList& trial,
@@ -195,30 +257,67 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
                                           int wild,
                                           BYTE max,
                                           CCardListArray& out) {
-    using Type = SharedMerges::Type;
     PlayIndex* const listed = m_openIndex;
-    if (listed == nullptr || shared.type == Type::None)
+    if (listed == nullptr || shared.type == SharedMerges::Type::None)
         return false;
+    LocalTrial local;
+    local.cards = &trial;
+    local.candidate = candidate;
+    local.wild = wild;
     const LogicOf logic = LogicValues();
+    if (!ReadLocalTrial(shared, base, logic, local))
+        return false;
+
+    // Near max, the trial's search into the list would stop: the plays of the table's type
+    // that take max stop once the list holds max, and each later stage runs only while the
+    // list holds at most max. The searches that stop at 255 plays are not reached.
+    const size_t before = out.size();
+    const size_t count = local.typeCount + local.stageCount + shared.kings.size();
+    local.typeTaken = local.typeCount;
+    if (before + count >= max) {
+        if (before + count > NoLimit)
+            return false;
+        if (shared.cutAtMax)
+            local.typeTaken = before >= max ? 0 : std::min<size_t>(local.typeCount, max - before);
+        local.stagesRun = before + local.typeTaken <= max;
+        local.kingsRun = local.stagesRun && before + local.typeTaken + local.stageCount <= max;
+    }
+
+    TrialMerger merger(*this, logic, local, *listed, out, shared.shown);
+    MergeLocalTypePlays(shared, base, local, merger);
+    if (local.stagesRun)
+        MergeLocalStagePlays(shared, base, local, merger);
+    return true;
+}
+
+bool CMorveltCardAnalyse::ReadLocalTrial(SharedMerges& shared,
+                                         const TrialBase& base,
+                                         const LogicOf& logic,
+                                         LocalTrial& local) {
+    using Type = SharedMerges::Type;
+    const CCardList& trial = *local.cards;
+    const int candidate = local.candidate;
     const int value = logic(candidate);
+    local.value = value;
 
     // The trial's run holding the candidate: the base's run of its value with the candidate
     // in it (the cards above stand as in the base), or the candidate alone.
     const int baseRun = shared.runAt[static_cast<size_t>(value)];
-    int start = 0;
-    int size = 1;
+    local.baseRun = baseRun;
     if (baseRun >= 0) {
-        start = base.runs[baseRun].start;
-        size = base.runs[baseRun].size + 1;
+        local.start = base.runs[baseRun].start;
+        local.size = base.runs[baseRun].size + 1;
     } else {
-        start = static_cast<int>(std::find(trial.begin(), trial.end(), candidate) - trial.begin());
+        local.start =
+            static_cast<int>(std::find(trial.begin(), trial.end(), candidate) - trial.begin());
+        local.size = 1;
     }
+    const int size = local.size;
     const auto unlessBase = [&](bool takes) { return baseRun >= 0 && takes ? 1 : 0; };
 
     // The straight flushes of the candidate's colour; the other colours keep the base's.
     shared.changedStraights.clear();
-    const unsigned color = GetCardColor(candidate) >> 4;
-    bool colourChanges = false;
+    local.color = GetCardColor(candidate) >> 4;
     if (shared.searchStraights) {
         if (!base.facesOk)
             return false;
@@ -226,24 +325,16 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
             candidate, TrialBase::Rank(candidate, value), shared.changedStraights, NoLimit);
         if (change == ColorFaces::Change::Refused)
             return false;
-        colourChanges = change == ColorFaces::Change::Runs;
+        local.colourChanges = change == ColorFaces::Change::Runs;
     }
     shared.kings.clear();
     FindKingBomb(trial, shared.kings);
 
-    // How many plays each stage of the trial's search finds.
-    // The trial's runs of equal cards and of faces, made only when they are read.
-    std::optional<CardRuns>& runs = shared.runs;
-    runs.reset();
-    std::optional<FaceRuns>& trialLinks = shared.faceRuns;
-    trialLinks.reset();
-    std::array<int, 2> pairs{-1, -1};
-    bool pairsKept = false;
-    bool typeColourChanges = false;
-    int linkFace = 0;  // the runs of faces from firstChanged to lastChanged hold it
-    int firstChanged = 0;
-    int lastChanged = -1;
-    size_t typeCount = 0;
+    // How many plays each stage of the trial's search finds. The trial's runs of equal cards
+    // and of faces are made only when they are read.
+    shared.runs.reset();
+    shared.faceRuns.reset();
+    size_t& typeCount = local.typeCount;
     switch (shared.type) {
         case Type::Runs:
             typeCount = shared.baseTypePlays + (shared.TakesType(size, value) ? 1 : 0) -
@@ -254,24 +345,24 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
             // of them and, as a pair, comes after them: then every main group but the
             // candidate's keeps its play.
             const int second = shared.basePairs[1];
-            pairsKept = second >= 0 && shared.basePairs[0] != value && second != value &&
-                        (size < 2 || size > shared.basePairSizes[1] ||
-                         (size == shared.basePairSizes[1] && value > second));
+            local.pairsKept = second >= 0 && shared.basePairs[0] != value && second != value &&
+                              (size < 2 || size > shared.basePairSizes[1] ||
+                               (size == shared.basePairSizes[1] && value > second));
             if (shared.noTypePlays)
                 break;
-            if (pairsKept) {
+            if (local.pairsKept) {
                 typeCount = shared.baseTypePlays + (shared.TakesType(size, value) ? 1 : 0) -
                             unlessBase(shared.TakesType(size - 1, value));
                 break;
             }
-            runs.emplace(base.runs, start, value);
-            pairs = FirstPairs(*runs);
-            if (pairs[1] >= 0)
-                runs->ForEachBySize(shared.typeCards, shared.minLogic,
-                                    [&](const CardRun&) { return ++typeCount, true; });
+            const CardRuns& runs = shared.runs.emplace(base.runs, local.start, value);
+            local.pairs = FirstPairs(runs);
+            if (local.pairs[1] >= 0)
+                runs.ForEachBySize(shared.typeCards, shared.minLogic,
+                                   [&](const CardRun&) { return ++typeCount, true; });
             break;
         }
-        case Type::Faces:
+        case Type::Faces: {
             if (shared.noTypePlays)
                 break;
             // The runs of faces through the candidate's face may change; the others are the
@@ -279,22 +370,24 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
             typeCount = shared.baseTypePlays;
             if (!base.links->Changes(candidate))
                 break;
-            trialLinks.emplace(*base.links);
-            if (!trialLinks->Add(candidate))
+            FaceRuns& links = shared.faceRuns.emplace(*base.links);
+            if (!links.Add(candidate))
                 return false;
-            linkFace = GetCardValue(candidate) == 1 ? 14 : GetCardValue(candidate);
-            firstChanged = std::max(2, linkFace - shared.links + 1);
-            lastChanged = std::min(linkFace, 15 - shared.links);
-            for (int v = std::max(firstChanged, shared.linkStart + 1); v <= lastChanged; ++v)
-                typeCount += (trialLinks->HoldsRun(v, shared.links) ? 1 : 0) -
+            const int face = GetCardValue(candidate) == 1 ? 14 : GetCardValue(candidate);
+            local.firstChanged = std::max(2, face - shared.links + 1);
+            local.lastChanged = std::min(face, 15 - shared.links);
+            for (int v = std::max(local.firstChanged, shared.linkStart + 1); v <= local.lastChanged;
+                 ++v)
+                typeCount += (links.HoldsRun(v, shared.links) ? 1 : 0) -
                              (base.links->HoldsRun(v, shared.links) ? 1 : 0);
             break;
+        }
         case Type::Colours: {
             if (shared.noTypePlays)
                 break;
             // The candidate's colour may change; the others are the base's. (The search reads
             // no hand with a card outside the four colours but the jokers.)
-            if (color > 3)
+            if (local.color > 3)
                 return false;
             shared.changedTypePlays.clear();
             const ColorFaces::Change change = base.faces.AppendRunsAboveWith(
@@ -302,228 +395,200 @@ bool CMorveltCardAnalyse::MergeLocalTrial(SharedMerges& shared,
                 shared.changedTypePlays);
             if (change == ColorFaces::Change::Refused)
                 return false;
-            typeColourChanges = change == ColorFaces::Change::Runs;
+            local.typeColourChanges = change == ColorFaces::Change::Runs;
             typeCount = shared.baseTypePlays + shared.changedTypePlays.size();
-            if (typeColourChanges)
-                typeCount -= shared.colourTypePlays[color].size();
+            if (local.typeColourChanges)
+                typeCount -= shared.colourTypePlays[local.color].size();
             break;
         }
         case Type::None:
             break;
     }
-    size_t stageCount = shared.baseStagePlays + (shared.TakesBomb(size) ? 1 : 0) -
-                        unlessBase(shared.TakesBomb(size - 1)) + shared.changedStraights.size();
-    if (colourChanges)
-        stageCount -= shared.colourPlays[color].size();
-    const size_t count = typeCount + stageCount + shared.kings.size();
+    local.stageCount = shared.baseStagePlays + (shared.TakesBomb(size) ? 1 : 0) -
+                       unlessBase(shared.TakesBomb(size - 1)) + shared.changedStraights.size();
+    if (local.colourChanges)
+        local.stageCount -= shared.colourPlays[local.color].size();
+    return true;
+}
 
-    // Near max, the trial's search into the list would stop: the plays of the table's type
-    // that take max stop once the list holds max, and each later stage runs only while the
-    // list holds at most max. The searches that stop at 255 plays are not reached.
-    const size_t before = out.size();
-    size_t typeTaken = typeCount;
-    bool stagesRun = true;
-    bool kingsRun = true;
-    if (before + count >= max) {
-        if (before + count > NoLimit)
-            return false;
-        if (shared.cutAtMax)
-            typeTaken = before >= max ? 0 : std::min<size_t>(typeCount, max - before);
-        stagesRun = before + typeTaken <= max;
-        kingsRun = stagesRun && before + typeTaken + stageCount <= max;
-    }
+const CardRuns& CMorveltCardAnalyse::LocalTrialRuns(SharedMerges& shared,
+                                                    const TrialBase& base,
+                                                    const LocalTrial& local) {
+    if (!shared.runs)
+        shared.runs.emplace(base.runs, local.start, local.value);
+    return *shared.runs;
+}
 
-    // Each play shows the wild card where the candidate stood, sorted by logic value, and is
-    // listed unless it is.
-    CCardList& shown = shared.shown;
-    const auto list = [&] {
-        if (!listed->Contains(shown)) {
-            out.push_back(shown);
-            listed->Add(out.size() - 1);
-        }
-    };
-    const auto mergeShown = [&] {
-        shown.ReplaceFirst(candidate, wild);
-        SortByLogicValue(shown);
-        list();
-    };
-    const auto merge = [&](const CCardList& play) {
-        shown = play;
-        mergeShown();
-    };
-    // Cards of one run stand in order already: only the wild card needs its place.
-    const auto mergeCards = [&](int first, int cards) {
-        shown.AssignRange(trial.begin() + first, trial.end(), cards);
-        const auto at = std::find(shown.begin(), shown.end(), candidate);
-        if (at != shown.end()) {
-            *at = wild;
-            PlaceInOrder(shown, static_cast<int>(at - shown.begin()), logic);
-        }
-        list();
-    };
-
+void CMorveltCardAnalyse::MergeLocalTypePlays(SharedMerges& shared,
+                                              const TrialBase& base,
+                                              LocalTrial& local,
+                                              TrialMerger& merger) {
     // The plays of the table's type in the search's order, each of the base's merged once: a
     // play is the base's when the runs it is made of are.
+    using Type = SharedMerges::Type;
+    const CCardList& trial = *local.cards;
+    const int value = local.value;
+    const int start = local.start;
+    const int size = local.size;
     const auto unmerged = [](bool basePlay, int key, SharedMerges::KeySet& pending) {
         return !basePlay || pending.Take(key);
     };
-    const auto trialRuns = [&]() -> const CardRuns& {
-        if (!runs)
-            runs.emplace(base.runs, start, value);
-        return *runs;
-    };
+    const bool allTaken = local.typeTaken == local.typeCount;
     size_t typeIndex = 0;
     switch (shared.type) {
         case Type::Runs:
-            if (typeTaken == typeCount && shared.typePending.OnlyWithin(value, value)) {
+            if (allTaken && shared.typePending.OnlyWithin(value, value)) {
                 // Every other play of the base is listed: only the candidate's run may add one.
                 if (shared.TakesType(size, value))
-                    mergeCards(start, shared.bombType ? size : shared.typeCards);
+                    merger.MergeCards(start, shared.bombType ? size : shared.typeCards);
                 break;
             }
-            trialRuns().ForEachBySize(shared.typeCards, 0, [&](const CardRun& run) {
-                if (!shared.TakesType(run.size, run.value))
+            LocalTrialRuns(shared, base, local)
+                .ForEachBySize(shared.typeCards, 0, [&](const CardRun& run) {
+                    if (!shared.TakesType(run.size, run.value))
+                        return true;
+                    if (typeIndex++ >= local.typeTaken)
+                        return false;
+                    if (unmerged(run.value != value, run.value, shared.typePending))
+                        merger.MergeCards(run.start, shared.bombType ? run.size : shared.typeCards);
                     return true;
-                if (typeIndex++ >= typeTaken)
-                    return false;
-                if (unmerged(run.value != value, run.value, shared.typePending))
-                    mergeCards(run.start, shared.bombType ? run.size : shared.typeCards);
-                return true;
-            });
+                });
             break;
-        case Type::MainWithPair:
+        case Type::MainWithPair: {
             if (shared.noTypePlays)
                 break;
-            if (pairsKept && typeTaken == typeCount &&
-                shared.typePending.OnlyWithin(value, value)) {
+            if (local.pairsKept && allTaken && shared.typePending.OnlyWithin(value, value)) {
                 // Only the candidate's main group may add a play, with the base's first pair
                 // (which stands one place later when it is below the candidate's value).
                 if (shared.TakesType(size, value)) {
                     const CardRun& pair =
                         base.runs[shared.runAt[static_cast<size_t>(shared.basePairs[0])]];
                     const int pairAt = pair.start + (pair.value < value ? 1 : 0);
+                    CCardList& shown = merger.Shown();
                     shown.AssignRange(trial.begin() + start, trial.end(), shared.typeCards);
                     shown.AppendRange(trial.begin() + pairAt, trial.end(), 2);
-                    mergeShown();
+                    merger.MergeShown();
                 }
                 break;
             }
-            if (!runs) {
-                runs.emplace(base.runs, start, value);
-                pairs = FirstPairs(*runs);
-            }
+            if (!shared.runs)
+                local.pairs = FirstPairs(LocalTrialRuns(shared, base, local));
+            const std::array<int, 2> pairs = local.pairs;
             if (pairs[1] < 0)
                 break;
-            runs->ForEachBySize(shared.typeCards, shared.minLogic, [&](const CardRun& run) {
-                if (typeIndex++ >= typeTaken)
+            const CardRuns& runs = *shared.runs;
+            runs.ForEachBySize(shared.typeCards, shared.minLogic, [&](const CardRun& run) {
+                if (typeIndex++ >= local.typeTaken)
                     return false;
                 // The first pair of another value goes with the main group.
-                const CardRun& pair =
-                    (*runs)[(*runs)[pairs[0]].value != run.value ? pairs[0] : pairs[1]];
+                const CardRun& pair = runs[runs[pairs[0]].value != run.value ? pairs[0] : pairs[1]];
                 const int basePair =
                     shared.basePairs[0] != run.value ? shared.basePairs[0] : shared.basePairs[1];
                 const bool basePlay = run.value != value && pair.value != value &&
                                       shared.basePairs[1] >= 0 && pair.value == basePair;
                 if (!unmerged(basePlay, run.value, shared.typePending))
                     return true;
+                CCardList& shown = merger.Shown();
                 shown.clear();
                 CardRuns::AppendFirst(trial, run, shared.typeCards, shown);
                 CardRuns::AppendFirst(trial, pair, 2, shown);
-                mergeShown();
+                merger.MergeShown();
                 return true;
             });
             break;
+        }
         case Type::Faces: {
             if (shared.noTypePlays)
                 break;
-            const bool onlyChanged = shared.typePending.OnlyWithin(firstChanged, lastChanged);
-            for (int v = onlyChanged ? firstChanged : shared.linkStart + 1;
-                 v + shared.links - 1 <= 14 && (!onlyChanged || v <= lastChanged); ++v) {
+            const int first = local.firstChanged;
+            const int last = local.lastChanged;
+            const bool onlyChanged = shared.typePending.OnlyWithin(first, last);
+            for (int v = onlyChanged ? first : shared.linkStart + 1;
+                 v + shared.links - 1 <= 14 && (!onlyChanged || v <= last); ++v) {
                 if (v <= shared.linkStart)
                     continue;
-                const bool changed = v >= firstChanged && v <= lastChanged;
-                if (changed ? !trialLinks->HoldsRun(v, shared.links)
+                const bool changed = v >= first && v <= last;
+                if (changed ? !shared.faceRuns->HoldsRun(v, shared.links)
                             : !unmerged(true, v, shared.typePending))
                     continue;
+                CCardList& shown = merger.Shown();
                 shown.clear();
-                (changed ? *trialLinks : *base.links).AppendRun(v, shared.links, shown);
-                mergeShown();
+                (changed ? *shared.faceRuns : *base.links).AppendRun(v, shared.links, shown);
+                merger.MergeShown();
             }
             break;
         }
         case Type::Colours: {
             if (shared.noTypePlays)
                 break;
-            const int changedColour = typeColourChanges ? static_cast<int>(color) : -1;
+            const int changedColour = local.typeColourChanges ? static_cast<int>(local.color) : -1;
             if (shared.typePending.OnlyWithin(changedColour, changedColour)) {
-                for (const CCardList& play : shared.changedTypePlays)
-                    merge(play);
+                merger.Merge(shared.changedTypePlays);
                 break;
             }
             ColorFaces faces = base.faces;
-            faces.Add(candidate, TrialBase::Rank(candidate, value));
+            faces.Add(local.candidate, TrialBase::Rank(local.candidate, value));
             std::array<int, 4> colours{};
             const int colourCount = faces.HeldColours(colours);
             for (int i = 0; i < colourCount; ++i) {
                 const int c = colours[static_cast<size_t>(i)];
-                if (c == changedColour) {
-                    for (const CCardList& play : shared.changedTypePlays)
-                        merge(play);
-                } else if (shared.typePending.Take(c)) {
-                    for (const CCardList& play : shared.colourTypePlays[static_cast<size_t>(c)])
-                        merge(play);
-                }
+                if (c == changedColour)
+                    merger.Merge(shared.changedTypePlays);
+                else if (shared.typePending.Take(c))
+                    merger.Merge(shared.colourTypePlays[static_cast<size_t>(c)]);
             }
             break;
         }
         case Type::None:
             break;
     }
-    if (!stagesRun)
-        return true;
+}
 
-    // The bombs, straight flushes and jokers likewise.
-    const unsigned otherColours = colourChanges ? ~(1u << color) : ~0u;
+void CMorveltCardAnalyse::MergeLocalStagePlays(SharedMerges& shared,
+                                               const TrialBase& base,
+                                               const LocalTrial& local,
+                                               TrialMerger& merger) {
+    // The bombs, straight flushes and jokers, each of the base's merged once.
+    const int value = local.value;
+    const unsigned color = local.color;
     const auto mergeKings = [&] {
-        if (kingsRun && (!shared.kingsMerged || shared.kings != shared.mergedKings)) {
-            for (const CCardList& play : shared.kings)
-                merge(play);
+        if (local.kingsRun && (!shared.kingsMerged || shared.kings != shared.mergedKings)) {
+            merger.Merge(shared.kings);
             shared.mergedKings = shared.kings;
             shared.kingsMerged = true;
         }
     };
+    const unsigned otherColours = local.colourChanges ? ~(1u << color) : ~0u;
     if (shared.bombPending.OnlyWithin(value, value) &&
         (shared.coloursPending & otherColours) == 0) {
-        if (shared.TakesBomb(size))
-            mergeCards(start, size);
-        for (const CCardList& play : shared.changedStraights)
-            merge(play);
+        // Every other play of the base is listed: only the candidate's run and colour may add.
+        if (shared.TakesBomb(local.size))
+            merger.MergeCards(local.start, local.size);
+        merger.Merge(shared.changedStraights);
         mergeKings();
-        return true;
+        return;
     }
+    const CardRuns& runs = LocalTrialRuns(shared, base, local);
     for (int runSize = shared.bombCards; runSize <= MaxBombCards; ++runSize)
-        for (int i = 0; i < trialRuns().Count(); ++i) {
-            const CardRun& run = (*runs)[i];
-            if (run.size == runSize && unmerged(run.value != value, run.value, shared.bombPending))
-                mergeCards(run.start, runSize);
+        for (int i = 0; i < runs.Count(); ++i) {
+            const CardRun& run = runs[i];
+            if (run.size == runSize && (run.value == value || shared.bombPending.Take(run.value)))
+                merger.MergeCards(run.start, runSize);
         }
     if (shared.searchStraights) {
         ColorFaces faces = base.faces;
-        faces.Add(candidate, TrialBase::Rank(candidate, value));
+        faces.Add(local.candidate, TrialBase::Rank(local.candidate, value));
         std::array<int, 4> colours{};
         const int colourCount = faces.StraightColours(colours);
         for (int i = 0; i < colourCount; ++i) {
             const auto c = static_cast<unsigned>(colours[static_cast<size_t>(i)]);
-            if (colourChanges && c == color) {
-                for (const CCardList& play : shared.changedStraights)
-                    merge(play);
+            if (local.colourChanges && c == color) {
+                merger.Merge(shared.changedStraights);
             } else if ((shared.coloursPending & (1u << c)) != 0) {
-                for (const CCardList& play : shared.colourPlays[c])
-                    merge(play);
+                merger.Merge(shared.colourPlays[c]);
                 shared.coloursPending &= ~(1u << c);
             }
         }
     }
     mergeKings();
-    return true;
 }
