@@ -12,11 +12,10 @@
 //   MorveltCardAnalyseLinks.cpp    straight classifiers, low values, link comparers/searchers
 //   MorveltCardAnalyseWild.cpp     wild cards           MorveltCardAnalyseBeat.cpp   CanBeat
 //   MorveltCardAnalyseFind.cpp     quick-type finders   MorveltCardAnalyseHints.cpp  hints
+//   MorveltCardAnalyseTrials.cpp   the hint search's innermost wild trials merged from tables
 
-#include <algorithm>
 #include <array>
 #include <atomic>
-#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,6 +26,7 @@
 #include "rules/ColorFaces.h"
 #include "rules/FaceRuns.h"
 #include "rules/HintLeafMemo.h"
+#include "rules/KeySet.h"
 #include "rules/OneWildRunsMemo.h"
 #include "rules/PlayIndex.h"
 
@@ -323,32 +323,6 @@ private:
         size_t baseStagePlays = 0;                  // bombs and straight flushes
         std::array<CCardListArray, 4> colourPlays;  // the base's straight flushes by colour
         std::array<CCardListArray, 4> colourTypePlays;  // against a straight flush, by colour
-        // Keys from 0 to 255, counted.
-        struct KeySet {
-            void Add(int key) {
-                if (!keys.test(static_cast<size_t>(key))) {
-                    keys.set(static_cast<size_t>(key));
-                    ++count;
-                }
-            }
-            // True, the key taken out, when the set holds key.
-            bool Take(int key) {
-                if (!keys.test(static_cast<size_t>(key)))
-                    return false;
-                keys.reset(static_cast<size_t>(key));
-                --count;
-                return true;
-            }
-            // True when the set holds no key outside first to last.
-            bool OnlyWithin(int first, int last) const {
-                int inside = 0;
-                for (int key = std::max(first, 0); key <= last && key < 256; ++key)
-                    inside += keys.test(static_cast<size_t>(key)) ? 1 : 0;
-                return inside == count;
-            }
-            std::bitset<256> keys;
-            int count = 0;
-        };
         // The base's plays no trial merged yet: by run value (of the main group), first face
         // (of a link) or colour (against a straight flush), and colour by colour.
         KeySet typePending;

@@ -430,7 +430,7 @@ void CMorveltCardAnalyse::MergeLocalTypePlays(SharedMerges& shared,
     const int value = local.value;
     const int start = local.start;
     const int size = local.size;
-    const auto unmerged = [](bool basePlay, int key, SharedMerges::KeySet& pending) {
+    const auto unmerged = [](bool basePlay, int key, KeySet& pending) {
         return !basePlay || pending.Take(key);
     };
     const bool allTaken = local.typeTaken == local.typeCount;
