@@ -356,9 +356,8 @@ private:
         const CCardList* cards = nullptr;  // the trial, sorted by logic value
         int candidate = 0;
         int wild = 0;
-        int value = 0;     // the candidate's logic value
-        int baseRun = -1;  // the base's run of that value, or -1
-        int start = 0;     // the candidate's run in the trial
+        int value = 0;  // the candidate's logic value
+        int start = 0;  // the candidate's run in the trial
         int size = 1;
         unsigned color = 0;
         bool colourChanges = false;      // its colour's straight flushes change

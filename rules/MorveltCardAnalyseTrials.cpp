@@ -303,7 +303,6 @@ bool CMorveltCardAnalyse::ReadLocalTrial(SharedMerges& shared,
     // The trial's run holding the candidate: the base's run of its value with the candidate
     // in it (the cards above stand as in the base), or the candidate alone.
     const int baseRun = shared.runAt[static_cast<size_t>(value)];
-    local.baseRun = baseRun;
     if (baseRun >= 0) {
         local.start = base.runs[baseRun].start;
         local.size = base.runs[baseRun].size + 1;
