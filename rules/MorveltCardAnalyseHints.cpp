@@ -305,18 +305,18 @@ void CMorveltCardAnalyse::SearchStages(const CCardList& hand,
     }
     const int wild = hand[FirstWildAt(hand)];
     SubstituteFirstWild(hand, candidates, out, [&](const CCardList& trial, int candidate) {
+        if (shared) {
+            if (IsSearchAborted())
+                return &HintLeafMemo::Empty();
+            if (MergeLocalTrial(*shared, *base, trial, candidate, wild, max, out))
+                return &HintLeafMemo::Empty();
+        }
         if (innermost) {
             auto key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(candidate));
             if (!m_hintSubstitutes.empty()) {
                 const auto outer = static_cast<std::uint32_t>(m_hintSubstitutes.front());
                 const auto inner = static_cast<std::uint32_t>(candidate);
                 key = (std::uint64_t{std::min(outer, inner)} << 32) | std::max(outer, inner);
-            }
-            if (shared) {
-                if (IsSearchAborted())
-                    return &HintLeafMemo::Empty();
-                if (MergeLocalTrial(*shared, *base, trial, candidate, wild, max, out))
-                    return &HintLeafMemo::Empty();
             }
             if (const HintLeafMemo::Leaf* found =
                     SearchTrialHints(key, trial, candidate, base ? &*base : nullptr, out.size(),

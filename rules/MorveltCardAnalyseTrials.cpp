@@ -312,7 +312,14 @@ bool CMorveltCardAnalyse::ReadLocalTrial(SharedMerges& shared,
         local.size = 1;
     }
     const int size = local.size;
-    const auto unlessBase = [&](bool takes) { return baseRun >= 0 && takes ? 1 : 0; };
+    // A stage's plays with the candidate's run as the trial holds it, less the base's.
+    const auto runPlays = [&](auto takes) -> size_t {
+        return (takes(size) ? 1 : 0) - (baseRun >= 0 && takes(size - 1) ? 1 : 0);
+    };
+    const auto typePlays = [&] {
+        return shared.baseTypePlays +
+               runPlays([&](int runSize) { return shared.TakesType(runSize, value); });
+    };
 
     // The straight flushes of the candidate's colour; the other colours keep the base's.
     shared.changedStraights.clear();
@@ -336,8 +343,7 @@ bool CMorveltCardAnalyse::ReadLocalTrial(SharedMerges& shared,
     size_t& typeCount = local.typeCount;
     switch (shared.type) {
         case Type::Runs:
-            typeCount = shared.baseTypePlays + (shared.TakesType(size, value) ? 1 : 0) -
-                        unlessBase(shared.TakesType(size - 1, value));
+            typeCount = typePlays();
             break;
         case Type::MainWithPair: {
             // The candidate's run leaves the base's first two pairs first when it is neither
@@ -350,8 +356,7 @@ bool CMorveltCardAnalyse::ReadLocalTrial(SharedMerges& shared,
             if (shared.noTypePlays)
                 break;
             if (local.pairsKept) {
-                typeCount = shared.baseTypePlays + (shared.TakesType(size, value) ? 1 : 0) -
-                            unlessBase(shared.TakesType(size - 1, value));
+                typeCount = typePlays();
                 break;
             }
             const CardRuns& runs = shared.runs.emplace(base.runs, local.start, value);
@@ -403,8 +408,9 @@ bool CMorveltCardAnalyse::ReadLocalTrial(SharedMerges& shared,
         case Type::None:
             break;
     }
-    local.stageCount = shared.baseStagePlays + (shared.TakesBomb(size) ? 1 : 0) -
-                       unlessBase(shared.TakesBomb(size - 1)) + shared.changedStraights.size();
+    local.stageCount = shared.baseStagePlays +
+                       runPlays([&](int runSize) { return shared.TakesBomb(runSize); }) +
+                       shared.changedStraights.size();
     if (local.colourChanges)
         local.stageCount -= shared.colourPlays[local.color].size();
     return true;
