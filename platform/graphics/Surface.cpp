@@ -116,6 +116,28 @@ bool Surface::Create(int w, int h) {
     return Adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
 }
 
+bool Surface::CreateFrom(cairo_surface_t* image) {
+    if (image == nullptr) {
+        Destroy();
+        return false;
+    }
+    if (cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_data(image) == nullptr ||
+        cairo_image_surface_get_width(image) > kMaxSide ||
+        cairo_image_surface_get_height(image) > kMaxSide) {
+        cairo_surface_destroy(image);
+        Destroy();
+        return false;
+    }
+    if (!Adopt(image))
+        return false;
+    std::memset(
+        pixels_, 0,
+        static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height_) * sizeof(Pixel));
+    cairo_surface_mark_dirty(surface_);
+    return true;
+}
+
 bool Surface::LoadPng(const std::string& path) {
     if (!DecodePngFile(path, *this))
         return false;
@@ -140,6 +162,12 @@ void Surface::Fill(Pixel p) {
         Pixel* row = Row(y);
         std::fill(row, row + width_, p);
     }
+}
+
+void Surface::WaitForReaders() const {
+    // cairo's flush of a shared-memory picture waits for the display server to have read it.
+    if (surface_ != nullptr)
+        cairo_surface_flush(surface_);
 }
 
 cairo_surface_t* Surface::Cairo() const {

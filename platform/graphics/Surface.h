@@ -28,6 +28,10 @@ public:
     // Replaces the pixels with a w x h transparent surface. False (and empty) when a size is
     // not positive or the pixels cannot be had.
     bool Create(int w, int h);
+    // Replaces the pixels with those of an ARGB32 image surface made elsewhere (a display's
+    // shared-memory picture), taking over the reference and clearing them transparent. False
+    // (and empty, the reference dropped) when it is no such surface or too large.
+    bool CreateFrom(cairo_surface_t* image);
     // Reads a PNG file (any colour type) into premultiplied pixels; pictures without alpha get
     // alpha 255. Untrusted files are bounded before decoding (PngFile.h). On failure the
     // surface is empty and false is returned.
@@ -59,6 +63,9 @@ public:
     Pixel At(int x, int y) const;
     // Sets every pixel to p.
     void Fill(Pixel p);
+    // Waits until whoever reads the pixels outside this process (a display server showing a
+    // shared-memory surface) is done with them; call before writing a frame.
+    void WaitForReaders() const;
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

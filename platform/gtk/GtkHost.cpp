@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/graphics/Surface.h"
 #include "platform/windowing/HostDialogs.h"
 #include "platform/windowing/SkinDialog.h"
 #include "platform/windowing/Wnd.h"
@@ -646,6 +647,20 @@ void GtkHost::OnWindowPainted(CWnd& wnd) {
         if (r.Width() > 0 && r.Height() > 0)
             gtk_widget_queue_draw_area(peer->area, r.left, r.top, r.Width(), r.Height());
     }
+}
+
+bool GtkHost::CreateWindowSurface(const CWnd& wnd, CSize size, Surface& surface) {
+    // On X11 GDK hands out the picture in memory shared with the server (where it has the
+    // extension): presenting it needs no copy into a buffer of cairo's first. Device scale 1,
+    // as every surface of ours.
+    const GtkPeer* peer = PeerOf(wnd);
+    GdkWindow* window =
+        peer != nullptr && peer->area != nullptr ? gtk_widget_get_window(peer->area) : nullptr;
+    if (window != nullptr && surface.CreateFrom(gdk_window_create_similar_image_surface(
+                                 window, CAIRO_FORMAT_ARGB32, size.cx, size.cy, 1))) {
+        return true;
+    }
+    return surface.Create(size.cx, size.cy);
 }
 
 CSize GtkHost::ScreenSize() const {

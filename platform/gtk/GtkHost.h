@@ -51,6 +51,7 @@ public:
     void OnCaptureChanged(CWnd* wnd) override;
     void OnPaintRequested(CWnd& wnd) override;
     void OnWindowPainted(CWnd& wnd) override;
+    bool CreateWindowSurface(const CWnd& wnd, CSize size, Surface& surface) override;
     void OnDialogBuilt(CSkinDialog& dialog) override;
     void OnDialogControlChanged(CSkinDialog& dialog, int id) override;
     CSize ScreenSize() const override;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/graphics/Surface.h"
 #include "platform/windowing/HeadlessHost.h"
 #include "platform/windowing/Messages.h"
 #include "platform/windowing/Wnd.h"
@@ -45,6 +46,10 @@ Host::~Host() {
     DestroyRemainingWindows();
     if (g_current == this)
         g_current = m_previous;
+}
+
+bool Host::CreateWindowSurface(const CWnd& /*wnd*/, CSize size, Surface& surface) {
+    return surface.Create(size.cx, size.cy);
 }
 
 Host& Host::Current() {

@@ -355,12 +355,13 @@ void CWnd::PaintNow() {
     } else if (m_surface.Size() != size) {
         m_surface.Destroy();
         if (size.cx > 0 && size.cy > 0)
-            m_surface.Create(size.cx, size.cy);
+            m_host->CreateWindowSurface(*this, size, m_surface);
     }
     m_painted.assign(1, CRect(CPoint(0, 0), size));
     if (m_surface.IsNull()) {
         SendMessage(WM_PAINT, 0, 0);
     } else {
+        m_surface.WaitForReaders();
         platform::RasterDC dc(m_surface);
         SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(static_cast<CDC*>(&dc)), 0);
     }

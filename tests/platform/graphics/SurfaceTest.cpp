@@ -54,3 +54,31 @@ TEST(SurfaceTest, TheStampIsRenewedByEveryWriteAndKeptByReads) {
     surface.Destroy();
     EXPECT_EQ(surface.Stamp(), 0u);
 }
+
+// A host's picture is taken over cleared; anything but an ARGB32 image is refused and dropped.
+TEST(SurfaceTest, CreateFromTakesAnImageClearedAndRefusesOthers) {
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 5, 3);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    Surface surface(2, 2);
+    const std::uint64_t before = surface.Generation();
+    ASSERT_TRUE(surface.CreateFrom(image));
+    EXPECT_EQ(surface.Size(), CSize(5, 3));
+    EXPECT_EQ(surface.At(4, 2), 0u);
+    EXPECT_NE(surface.Generation(), before);
+    EXPECT_EQ(surface.Cairo(), image);
+
+    cairo_surface_t* const refused[] = {
+        cairo_image_surface_create(CAIRO_FORMAT_A8, 5, 3),
+        cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr),
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, -1, 3),  // an error surface
+        nullptr,
+    };
+    for (cairo_surface_t* other : refused) {
+        Surface taken(2, 2);
+        EXPECT_FALSE(taken.CreateFrom(other));
+        EXPECT_TRUE(taken.IsNull());
+    }
+}

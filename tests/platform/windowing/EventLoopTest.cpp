@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/graphics/DC.h"
 #include "platform/windowing/HeadlessHost.h"
@@ -234,6 +236,35 @@ TEST(WindowSurfaceTest, PaintDrawsIntoTheWindowSurfaceWhichSavesAsPng) {
     // A resize gives the next paint a canvas of the new size.
     wnd.MoveWindow(0, 0, 60, 10);
     host.PaintNow();
+    EXPECT_EQ(wnd.GetSurface().Size(), CSize(60, 10));
+}
+
+// A host that hands out the window surfaces itself (the desktop's shared with the display).
+class SurfaceHost : public platform::HeadlessHost {
+public:
+    bool CreateWindowSurface(const CWnd& wnd, CSize size, platform::Surface& surface) override {
+        asked.push_back({&wnd, size});
+        return surface.CreateFrom(
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.cx, size.cy));
+    }
+    std::vector<std::pair<const CWnd*, CSize>> asked;
+};
+
+TEST(WindowSurfaceTest, APaintAsksTheHostForASurfaceOfEachNewSize) {
+    SurfaceHost host;
+    PaintingWnd wnd;
+    ASSERT_TRUE(wnd.CreateTopLevel("paint", {0, 0, 40, 30}));
+    host.PaintNow(wnd);
+    host.PaintNow(wnd);
+    ASSERT_EQ(host.asked.size(), 1u);
+    EXPECT_EQ(host.asked[0].first, &wnd);
+    EXPECT_EQ(host.asked[0].second, CSize(40, 30));
+    EXPECT_EQ(wnd.GetSurface().At(0, 0), platform::MakePixel(255, 255, 0, 0));
+
+    wnd.MoveWindow(0, 0, 60, 10);
+    host.PaintNow();
+    ASSERT_EQ(host.asked.size(), 2u);
+    EXPECT_EQ(host.asked[1].second, CSize(60, 10));
     EXPECT_EQ(wnd.GetSurface().Size(), CSize(60, 10));
 }
 
