@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 
 #include "platform/frame/GameFrameApp.h"
 #include "platform/frame/GameFrameView.h"
@@ -61,9 +62,31 @@ TEST(GameFrameRunnerTest, RunsTheTableUntilItClosesThenExits) {
     EXPECT_NE(app.GetFullCommandLine().find(" replay=\"/tmp/a b.rep\""), std::string::npos);
 }
 
+// The text of the first text view under widget (the chat pane's), empty when there is none.
+std::string TextViewText(GtkWidget* widget) {
+    if (GTK_IS_TEXT_VIEW(widget)) {
+        GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(widget));
+        GtkTextIter start, end;
+        gtk_text_buffer_get_bounds(buffer, &start, &end);
+        gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+        std::string out = text;
+        g_free(text);
+        return out;
+    }
+    std::string found;
+    if (GTK_IS_CONTAINER(widget)) {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* c = children; c != nullptr && found.empty(); c = c->next)
+            found = TextViewText(GTK_WIDGET(c->data));
+        g_list_free(children);
+    }
+    return found;
+}
+
 // What the screen showed of the table view once it had painted.
 struct TableShot {
     bool taken = false;
+    std::string pane;  // the chat pane's text
     CSize viewSize;
     long pixels = 0;
     long black = 0;       // pixels at (0, 0, 0)
@@ -78,6 +101,7 @@ public:
         view.SetConfigFolder(MORVELT_RESOURCE_DIR);
     }
     bool InitGameFrame() override {
+        InsertSystemString("欢迎");  // before the chat pane exists
         SetTimer(kPoll, 50);
         m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         return true;
@@ -128,9 +152,11 @@ private:
             }
         }
         g_object_unref(shot);
+        result.pane = TextViewText(host.TopLevel(*this));
         *m_shot = result;
-        // A frame still on its way shows partly: wait for the one matching the surface.
-        return result.mismatches == 0;
+        // A frame still on its way shows partly: wait for the one matching the surface, and
+        // for the chat pane, which follows the first frame.
+        return result.mismatches == 0 && !result.pane.empty();
     }
 
     TableShot* m_shot;
@@ -158,6 +184,7 @@ TEST(GameFrameRunnerTest, TheRunnersTableIsOnTheScreen) {
     EXPECT_EQ(app.shot.mismatches, 0);
     // The felt, not a black window: almost nothing of the table is pure black.
     EXPECT_LT(app.shot.black, app.shot.pixels / 20);
+    EXPECT_EQ(app.shot.pane, "欢迎\n");
 }
 
 // Ctrl+O typed on the table's window (real key events through the X server) reaches the
