@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "platform/frame/ShowView.h"
 #include "platform/frame/ShowViewManager.h"
 #include "platform/graphics/DrawListDC.h"
+#include "platform/graphics/PicturePrefetch.h"
 #include "platform/graphics/SkinImage.h"
 #include "platform/system/Markup.h"
 #include "platform/system/Types.h"
@@ -277,6 +279,10 @@ public:
         bool operator==(const BackgroundKey&) const = default;
     };
     BackgroundKey BackgroundNow(int cx, int cy) const;
+    // The pictures the cached background is made of, in a fixed order.
+    std::array<const CSkinImage*, 10> BackgroundParts() const;
+    // The pictures the first frame draws: the background's and the buttons' shown now.
+    std::vector<std::shared_ptr<platform::PictureFile>> FirstFramePictures() const;
     std::optional<BackgroundKey> m_backgroundKey;  // none: not drawn yet
     bool m_bLaidOutSincePaint = true;  // the next paint draws whole and checks the background
     CSkinImage m_imgBackBuffer;
@@ -382,6 +388,8 @@ private:
     std::string m_strPaymentSite;
     WORD m_wUserRank[GAME_PLAYER] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
     DWORD m_dwTrustRequest[GAME_PLAYER] = {};
+    // Decodes the first frame's pictures while the window comes up (from the first layout).
+    platform::PicturePrefetch m_firstFramePictures;
 };
 
 // The outlined text of the table: eight one-pixel passes in the outline colour, then the fill.

@@ -275,16 +275,31 @@ void CGameClientView::CopyToWindow(CDC* pDC,
         copy(part);
 }
 
-CGameClientView::BackgroundKey CGameClientView::BackgroundNow(int cx, int cy) const {
+std::array<const CSkinImage*, 10> CGameClientView::BackgroundParts() const {
     const CSkinImage& logo = IsMatchTableMode(m_dwTableMode) ? m_ImageMatchLogo : m_ImageLogo;
-    const CSkinImage* parts[] = {
-        &m_ImageBlock,     &logo,       &m_ImageCorner[0], &m_ImageCorner[1], &m_ImageCorner[2],
-        &m_ImageCorner[3], &m_ImageTop, &m_ImageBottom,    &m_ImageLeft,      &m_ImageRight};
+    return {&m_ImageBlock,     &logo,       &m_ImageCorner[0], &m_ImageCorner[1], &m_ImageCorner[2],
+            &m_ImageCorner[3], &m_ImageTop, &m_ImageBottom,    &m_ImageLeft,      &m_ImageRight};
+}
+
+CGameClientView::BackgroundKey CGameClientView::BackgroundNow(int cx, int cy) const {
+    const std::array<const CSkinImage*, 10> parts = BackgroundParts();
     BackgroundKey key{CSize(cx, cy), m_ptLogo, {}};
-    static_assert(std::size(parts) == std::tuple_size_v<decltype(key.pictures)>);
-    for (std::size_t i = 0; i < std::size(parts); ++i)
+    static_assert(std::tuple_size_v<decltype(parts)> == std::tuple_size_v<decltype(key.pictures)>);
+    for (std::size_t i = 0; i < parts.size(); ++i)
         key.pictures[i] = parts[i]->IsNull() ? 0 : parts[i]->GetSurface().Stamp();
     return key;
+}
+
+std::vector<std::shared_ptr<platform::PictureFile>> CGameClientView::FirstFramePictures() const {
+    std::vector<std::shared_ptr<platform::PictureFile>> files;
+    for (const CSkinImage* part : BackgroundParts())
+        files.push_back(part->File());
+    for (const CControlBase* control : m_ButtonManager.GetControls()) {
+        if (const auto* button = dynamic_cast<const CUIButton*>(control);
+            button != nullptr && button->IsVisible())
+            files.push_back(button->GetImage().File());
+    }
+    return files;
 }
 
 void CGameClientView::DrawBackground(CDC* pDC, int cx, int cy, const std::vector<CRect>* areas) {

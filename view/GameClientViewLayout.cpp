@@ -28,6 +28,8 @@ void CGameClientView::LayoutTableView(int nWidth, int nHeight) {
 
     if (m_bFirstLayout) {
         m_bFirstLayout = false;
+        // Decoded on a thread of their own while the window comes up, ready for the first frame.
+        m_firstFramePictures = platform::PicturePrefetch(FirstFramePictures());
         // Read when a sprite is first wanted: none plays before the first frame.
         m_CartManager.LoadConfigOnFirstUse(
             GetConfigFolder(), dynamic_cast<ICartEventNoticy*>(AfxGetMainWnd()), m_rcView);

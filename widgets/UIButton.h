@@ -36,6 +36,7 @@ public:
     bool IsPressed() const { return m_bPressed; }
     bool IsHovered() const { return m_bHover; }
     bool HasImage() const { return !m_Image.IsNull(); }
+    const CSkinImage& GetImage() const { return m_Image; }
     // The frame Draw shows now: 3 disabled, 2 pressed and hovered, 1 hovered, else 0.
     virtual int CurrentFrame() const;
 

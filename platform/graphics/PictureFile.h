@@ -3,7 +3,9 @@
 // header when it is opened; its pixels are decoded when they are first asked for, so a picture
 // that is never drawn is never decoded. Every picture showing the file shares one PictureFile.
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/graphics/Surface.h"
@@ -20,7 +22,8 @@ public:
     virtual Surface Decode(const std::string& name, const std::string& file) = 0;
 };
 
-// Used from one thread at a time (the UI thread); the cache that opens it may be called from any.
+// Its pixels may be asked for from any thread (a prefetch decodes them ahead of the UI thread):
+// the first to ask decodes them, the others wait.
 class PictureFile {
 public:
     // The file's path as asked for (name), as opened (file), and the size from its header.
@@ -33,21 +36,24 @@ public:
 
     // The header's size until the pixels are decoded, then theirs: 0 x 0 when they turned out
     // not to decode (a file damaged after its header).
-    int Width() const { return m_size.cx; }
-    int Height() const { return m_size.cy; }
-    bool IsNull() const { return m_size.cx <= 0 || m_size.cy <= 0; }
+    int Width() const { return Size().cx; }
+    int Height() const { return Size().cy; }
+    bool IsNull() const { return Width() <= 0 || Height() <= 0; }
 
     // The pixels, decoded on the first call; an empty surface when they do not decode.
     const Surface& Pixels();
-    bool IsDecoded() const { return m_decoded; }
+    bool IsDecoded() const { return m_decoded.load(std::memory_order_acquire); }
 
 private:
-    std::string m_name;
-    std::string m_file;
-    CSize m_size;
+    CSize Size() const { return IsDecoded() ? m_pixels.Size() : m_header; }
+
+    const std::string m_name;
+    const std::string m_file;
+    const CSize m_header;
+    std::mutex m_decoding;
     std::shared_ptr<PictureDecoder> m_decoder;  // released once decoded
-    bool m_decoded = false;
-    Surface m_pixels;
+    Surface m_pixels;                           // written once, before m_decoded is set
+    std::atomic<bool> m_decoded{false};
 };
 
 }  // namespace platform

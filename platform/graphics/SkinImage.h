@@ -64,6 +64,10 @@ public:
     // The pixels (a file's are decoded now, when they are not yet).
     const platform::Surface& GetSurface() const { return Pixels(); }
 
+    // The file a loaded picture shows (null for none, or for pixels of its own): for decoding it
+    // ahead of its first draw.
+    const std::shared_ptr<platform::PictureFile>& File() const { return file_; }
+
 private:
     const platform::Surface& Pixels() const { return file_ ? file_->Pixels() : surface_; }
 

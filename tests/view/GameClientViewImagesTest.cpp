@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/graphics/PictureCache.h"
@@ -65,6 +67,30 @@ TEST(GameClientViewImagesTest, EndPanelPicturesAreDecodedWhenThePanelIsFirstShow
     const std::vector<std::string> decodedBefore = Described(h.Record());
     ASSERT_FALSE(decodedBefore.empty());
     EXPECT_EQ(shownFirst, decodedBefore);
+}
+
+// Laid out but not drawn yet, the table decodes the first frame's pictures (background and
+// the buttons shown) on a thread of its own; the end panels' stay undecoded.
+TEST(GameClientViewImagesTest, TheFirstFramesPicturesAreDecodedAheadOfIt) {
+    platform::PictureCache& cache = platform::PictureCache::Process();
+    cache.Clear();
+    ViewHarness h(MORVELT_RESOURCE_DIR);
+    const std::string ahead[] = {
+        CGameClientView::GetResourcePath("image\\block.png"),
+        CGameClientView::GetResourcePath("image\\corner4.png"),
+        CGameClientView::GetResourcePath("button\\BT_Bomb.png"),
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto decoded = [&] {
+        for (const std::string& file : ahead)
+            if (!cache.IsDecoded(file))
+                return false;
+        return true;
+    };
+    while (!decoded() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(decoded());
+    EXPECT_FALSE(cache.IsDecoded(PanelFile("EndDlg", "back.png")));
 }
 
 }  // namespace
