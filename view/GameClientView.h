@@ -27,6 +27,7 @@
 #include "platform/graphics/DrawListDC.h"
 #include "platform/graphics/PicturePrefetch.h"
 #include "platform/graphics/SkinImage.h"
+#include "platform/graphics/SurfacePrefault.h"
 #include "platform/system/Markup.h"
 #include "platform/system/Types.h"
 #include "platform/system/WebPageOpener.h"
@@ -390,6 +391,8 @@ private:
     DWORD m_dwTrustRequest[GAME_PLAYER] = {};
     // Decodes the first frame's pictures while the window comes up (from the first layout).
     platform::PicturePrefetch m_firstFramePictures;
+    // Maps in the pages of a new back buffer and background while the next paint is awaited.
+    platform::SurfacePrefault m_bufferPrefault;
 };
 
 // The outlined text of the table: eight one-pixel passes in the outline colour, then the fill.

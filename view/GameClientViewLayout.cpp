@@ -44,8 +44,15 @@ void CGameClientView::LayoutTableView(int nWidth, int nHeight) {
     // background is built again at the next paint only if it would show something else.
     m_bLaidOutSincePaint = true;
     if (m_imgBackBuffer.IsNull() || m_imgBackBuffer.GetWidth() != nWidth + kBufferMargin ||
-        m_imgBackBuffer.GetHeight() != nHeight + kBufferMargin)
+        m_imgBackBuffer.GetHeight() != nHeight + kBufferMargin) {
         m_imgBackBuffer.Create(nWidth + kBufferMargin, nHeight + kBufferMargin);
+        // The cached background takes the buffer's size: both are had now and their pages
+        // mapped in on a thread of their own, which the first paint would otherwise do.
+        m_imgBackground.Create(nWidth + kBufferMargin, nHeight + kBufferMargin);
+        m_backgroundKey.reset();
+        m_bufferPrefault = platform::SurfacePrefault(
+            {&m_imgBackBuffer.GetSurface(), &m_imgBackground.GetSurface()});
+    }
 
     const view::LayoutContext ctx{nWidth, nHeight, m_dwTableMode, m_nSeatDirection,
                                   CSize(m_ImageLogo.GetWidth(), m_ImageLogo.GetHeight())};
