@@ -25,6 +25,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/BenchTiming.h"
@@ -42,6 +43,10 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr guint kSettleMs = 2000;
+// Between children: the X server frees the last child's windows and pixels after it exits, and a
+// child started meanwhile would wait for that (the one after the heavier child, the bare window,
+// most).
+constexpr auto kServerSettle = std::chrono::milliseconds(300);
 bool g_exitAtFrame = false;
 
 // ---- in the child -------------------------------------------------------------------------
@@ -222,6 +227,7 @@ std::optional<Start> RunChild(const char* kind) {
         std::fclose(report);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    std::this_thread::sleep_for(kServerSettle);
     if (!framed || !counted)
         return std::nullopt;
     return start;
