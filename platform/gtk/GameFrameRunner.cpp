@@ -58,12 +58,14 @@ public:
     AfterFirstFrame& operator=(const AfterFirstFrame&) = delete;
 
 private:
-    // After the window's own drawing and its children's: the frame is complete.
+    // After the window's own drawing and its children's: the frame is complete. The job runs
+    // at the next turn of the loop, before later frames and timers (a busy table would starve
+    // a job of idle priority).
     static gboolean OnDrawn(GtkWidget* window, cairo_t*, gpointer data) {
         auto* self = static_cast<AfterFirstFrame*>(data);
         g_signal_handler_disconnect(window, self->m_drawn);
         self->m_drawn = 0;
-        self->m_idle = g_idle_add(RunJob, self);
+        self->m_idle = g_idle_add_full(G_PRIORITY_DEFAULT, RunJob, self, nullptr);
         return FALSE;
     }
     static gboolean RunJob(gpointer data) {
