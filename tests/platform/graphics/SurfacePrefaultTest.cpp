@@ -13,6 +13,19 @@ namespace {
 
 using platform::Surface;
 
+// The whole pages lying within the surface's pixels.
+struct PageRange {
+    std::uintptr_t first = 0;
+    std::uintptr_t end = 0;
+};
+PageRange WholePages(const Surface& surface) {
+    const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(surface.Row(0));
+    const std::size_t bytes = static_cast<std::size_t>(surface.Stride()) *
+                              static_cast<std::size_t>(surface.Height()) * sizeof(platform::Pixel);
+    return {(start + page - 1) & ~(page - 1), (start + bytes) & ~(page - 1)};
+}
+
 // How many of the whole pages within the surface's pixels are in memory, of how many.
 struct Residency {
     std::size_t resident = 0;
@@ -20,14 +33,10 @@ struct Residency {
 };
 Residency PagesInMemory(const Surface& surface) {
     const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(surface.Row(0));
-    const std::size_t bytes = static_cast<std::size_t>(surface.Stride()) *
-                              static_cast<std::size_t>(surface.Height()) * sizeof(platform::Pixel);
-    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
-    const std::uintptr_t end = (start + bytes) & ~(page - 1);
-    std::vector<unsigned char> in((end - first) / page);
+    const PageRange range = WholePages(surface);
+    std::vector<unsigned char> in((range.end - range.first) / page);
     Residency r{0, in.size()};
-    if (::mincore(reinterpret_cast<void*>(first), end - first, in.data()) != 0)
+    if (::mincore(reinterpret_cast<void*>(range.first), range.end - range.first, in.data()) != 0)
         return r;
     for (const unsigned char p : in)
         r.resident += p & 1;
@@ -46,7 +55,12 @@ bool KernelMapsInAhead() {
 TEST(SurfacePrefaultTest, MapsInTheFreshPagesOfASurfaceLeavingItsPixels) {
     if (!KernelMapsInAhead())
         GTEST_SKIP() << "the kernel cannot map pages in ahead";
-    Surface surface(1024, 1024);  // 4 MB of pages nobody has written
+    Surface surface(1024, 1024);
+    // Its whole pages handed back, as fresh pixels' are (an allocator may reuse pages in
+    // memory): they read as zeros, the transparent pixels they held.
+    const PageRange range = WholePages(surface);
+    ASSERT_EQ(
+        ::madvise(reinterpret_cast<void*>(range.first), range.end - range.first, MADV_DONTNEED), 0);
     surface.Row(0)[0] = platform::MakePixel(255, 1, 2, 3);
     const Residency before = PagesInMemory(surface);
     ASSERT_GT(before.pages, 1000u);
