@@ -1,8 +1,9 @@
 // Start-up to the first frame on the desktop: the program's game dialog (sound, options, layout,
 // sprites, the table view with the built pictures) through its runner (RunGameFrameApp),
-// against a bare GTK window of the same size, each started as a fresh process of this program,
-// alternately. Each child also reports its resident memory at the first frame and how often its
-// main loop wakes up in a second of idling (two seconds later) while nothing plays.
+// against a bare GTK window of the same size (the table shows maximized: the work area), each
+// started as a fresh process of this program, alternately. Each child also reports its resident
+// memory at the first frame and how often its main loop wakes up in a second of idling (two seconds
+// later) while nothing plays.
 //
 //   morvelt_desktop_bench [Google Benchmark flags]   the start-up benchmarks
 //   morvelt_desktop_bench --summary                  the rows beside their baselines
@@ -132,7 +133,15 @@ int BareChild() {
     if (!gtk_init_check(nullptr, nullptr))
         return 2;
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_default_size(GTK_WINDOW(window), kWidth, kHeight);
+    // As large as the table's window, which fills the work area.
+    GdkRectangle workArea{0, 0, kWidth, kHeight};
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    if (monitor == nullptr)
+        monitor = gdk_display_get_monitor(display, 0);
+    if (monitor != nullptr)
+        gdk_monitor_get_workarea(monitor, &workArea);
+    gtk_window_set_default_size(GTK_WINDOW(window), workArea.width, workArea.height);
     GtkWidget* area = gtk_drawing_area_new();
     g_signal_connect(area, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t* cr, gpointer) {
                          cairo_set_source_rgb(cr, 0.1, 0.4, 0.2);
