@@ -55,9 +55,9 @@ public:
     virtual void OnPaintRequested(CWnd& /*wnd*/) {}
     // The window's surface holds a new picture.
     virtual void OnWindowPainted(CWnd& /*wnd*/) {}
-    // Gives wnd a new surface of that size (not empty), cleared transparent, to paint into and
-    // present. The default is an off-screen surface; a host whose screen can read pixels where
-    // they lie (shared with the display server) hands out such a surface, saving a copy of
+    // Gives wnd a new surface of that size (both sides above 0), cleared transparent, to paint
+    // into and present. The default is an off-screen surface; a host whose screen can read pixels
+    // where they lie (shared with the display server) hands out such a surface, saving a copy of
     // every frame. False (and the surface empty) when the pixels cannot be had.
     virtual bool CreateWindowSurface(const CWnd& wnd, CSize size, Surface& surface);
     // A dialog's controls exist (after its window); one control's state changed.
